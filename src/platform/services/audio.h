@@ -1,0 +1,40 @@
+// Sound effects and one looping piece of music, by resource name. The device is opened and the files are
+// decoded off the main thread. Without a device the game runs on, silent.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Files;
+class Mixer;
+
+class Audio {
+public:
+    // A silent Audio never opens the device, but still reports the files that are missing.
+    Audio(Files& files, bool silent);
+    ~Audio();
+
+    void PlayEffect(std::string_view name);
+    // Replaces the music that is playing.
+    void PlayMusic(std::string_view name);
+    void StopMusic();
+    // The name of the music that is playing, or an empty text.
+    const std::string& Music() const { return music_; }
+
+    // Hears the name of every effect and piece of music that is started.
+    void SetObserver(std::function<void(std::string_view name)> observer) { observer_ = std::move(observer); }
+
+private:
+    std::string Start(std::string_view name);
+
+    Files& files_;
+    std::unique_ptr<Mixer> mixer_;
+    std::string music_;
+    std::function<void(std::string_view)> observer_;
+};
+
+}  // namespace platform
