@@ -29,10 +29,11 @@ public:
     void SetObserver(std::function<void(std::string_view name)> observer) { observer_ = std::move(observer); }
 
 private:
-    std::string Start(std::string_view name);
+    void Play(std::string_view name, void (Mixer::*play)(std::string path));
 
     Files& files_;
-    std::unique_ptr<Mixer> mixer_;
+    bool silent_;
+    std::unique_ptr<Mixer> mixer_;  // made for the first sound
     std::string music_;
     std::function<void(std::string_view)> observer_;
 };

@@ -37,7 +37,7 @@ public:
     void SetOpener(Opener opener) { opener_ = std::move(opener); }
 
 private:
-    void Answer(std::string callback, Json value);
+    void Answer(std::string name, Json value);
 
     MainQueue& mainQueue_;
     KeyValueStore& store_;
