@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace {
+
+// Up to here a double counts every single Xu.
+constexpr double kLargestAmount = 1LL << 53;
 
 template <typename Bits>
 void StoreLittleEndian(Bits bits, std::uint8_t* bytes) {
@@ -70,7 +74,8 @@ int CPacket::ReadInt() {
 
 double CPacket::ReadDouble() {
     const std::uint8_t* field = Take(kDoubleSize);
-    return field ? BytesToDouble(field) : 0.0;
+    const double value = field ? BytesToDouble(field) : 0.0;
+    return std::isfinite(value) ? std::clamp(value, -kLargestAmount, kLargestAmount) : 0.0;
 }
 
 std::string CPacket::ReadString(int width) {

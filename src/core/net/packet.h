@@ -37,6 +37,7 @@ public:
     // Reading starts at the front of the body. A read past its end yields zero or an empty text.
     int ReadByte();
     int ReadInt();
+    // Always fit for arithmetic: NaN and the infinities read as 0, and absurd magnitudes are capped.
     double ReadDouble();
     std::string ReadString(int width);
     // Reads the number of rows that follow, bounded by how many rows of at least `rowSize` bytes are left.

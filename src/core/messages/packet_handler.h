@@ -1,0 +1,73 @@
+// The hub of the messages. `OnReceive` sorts out what the server sends, and each Request member sends one
+// message at once. Every feature defines its own members in its own folder; a table game's messages
+// go to its rules object instead.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/common/game_id.h"
+#include "core/state/singleton.h"
+
+class CGameLogic;
+class CPacket;
+
+class CPacketHandler : public Singleton<CPacketHandler> {
+public:
+    void OnReceive(CPacket& packet);
+
+    // core/messages/login_messages.cpp
+    void RequestLogin(const std::string& userName, const std::string& password);
+    void RequestLoginFB(const std::string& token);
+    void RequestRegister(const std::string& userName, const std::string& password);
+    void RequestAutoRegister();
+
+    // core/messages/lobby_messages.cpp
+    void RequestLobbyInfo();
+    void RequestUpdateGold(double amount);
+
+    // core/messages/table_messages.cpp
+    void RequestJoinGame(int tableId);
+    void RequestAutoJoinGame();
+    void RequestQuitGame();
+    void RequestKick(int userId);
+    void RequestInvite(int userId, GameId game);
+    void RequestUserList();
+
+private:
+    void Dispatch(CPacket& packet);
+
+    // core/messages/create_logic.cpp
+    static std::unique_ptr<CGameLogic> CreateLogic(GameId game);
+
+    // core/messages/login_messages.cpp
+    void ProcessLoginResult(CPacket& packet);
+    void ProcessLoginResult2(CPacket& packet);
+    void ProcessRegister(CPacket& packet);
+    void ProcessAutoRegister(CPacket& packet);
+
+    // core/messages/lobby_messages.cpp
+    void ProcessConfigInfo(CPacket& packet);
+    void ProcessGameOrder(CPacket& packet);
+    void ProcessLobbyInfo(CPacket& packet);
+    void ProcessLobbyInfoProfile(CPacket& packet);
+
+    // core/messages/notice_messages.cpp
+    void ProcessDeviceInfo(CPacket& packet);
+    void ProcessInvite(CPacket& packet);
+    void ProcessKick(CPacket& packet);
+    void ProcessLockTable(CPacket& packet);
+    void ProcessMaintain();
+    void ProcessNotifyError(CPacket& packet);
+    void ProcessNotifyError2(CPacket& packet);
+
+    // core/messages/table_messages.cpp
+    void ProcessCreateGameResult(CPacket& packet);
+    void ProcessJoinGameResult(CPacket& packet);
+    void ProcessGameClientJoin(CPacket& packet);
+    void ProcessGameClientLeft(CPacket& packet);
+    void ProcessSetHost(CPacket& packet);
+    void ProcessSetGameStage(CPacket& packet);
+    void ProcessUpdateMoney(CPacket& packet);
+    void ProcessPlayingQuit(CPacket& packet);
+};

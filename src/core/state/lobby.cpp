@@ -1,0 +1,6 @@
+#include "core/state/lobby.h"
+
+void CLobby::ResetData() {
+    me = {};
+    tables.clear();
+}
