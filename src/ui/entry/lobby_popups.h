@@ -1,0 +1,16 @@
+// The lobby's own modal layer. It darkens the lobby and keeps touches from it while a popup lies on top.
+#pragma once
+
+namespace platform {
+class Node;
+}
+
+class CGrLobbyPopups {
+public:
+    explicit CGrLobbyPopups(platform::Node& parent);
+
+    void Hide();
+
+private:
+    platform::Node& root_;
+};

@@ -1,0 +1,26 @@
+// A player's round picture, as the lobby, the profile and the seats show it.
+#pragma once
+
+namespace platform {
+class Node;
+class Sprite;
+}  // namespace platform
+
+struct CGameClient;
+struct CLobbyClient;
+
+class CGrAvatarPicture {
+public:
+    // It is centred on the parent's origin, and hidden until it is given a player.
+    CGrAvatarPicture(platform::Node& parent, float diameter);
+
+    void Show(const CLobbyClient& account);
+    void Show(const CGameClient& player);
+    void Hide();
+
+private:
+    void ShowAvatarSex(int sex);
+
+    float diameter_;
+    platform::Sprite& picture_;
+};
