@@ -1,0 +1,12 @@
+// The one way to bind a control: the handler runs when a touch ends on it.
+#pragma once
+
+#include <functional>
+
+namespace platform {
+class Widget;
+}
+
+// Plays the click, then runs the handler.
+void OnTap(platform::Widget& widget, std::function<void()> handler);
+void OnSilentTap(platform::Widget& widget, std::function<void()> handler);
