@@ -46,7 +46,7 @@ def card(*parts):
 
 def index(rank, suit):
     color = art.SUITS[suit][0]
-    squeeze, nudge = {"10": (0.72, 2.2), "Q": (0.84, 0)}.get(rank, (1, 0))
+    squeeze, nudge = {"10": (0.72, 7.5), "Q": (0.84, 0)}.get(rank, (1, 0))
     lettering = svg.text(rank, nudge, 0, 43, color, outline=color, outline_width=0.6, letter_spacing=-1)
     return [svg.group(lettering, transform=f"translate({INDEX_X} 26) scale({squeeze} 1)"),
             art.suit(suit, 28).at(INDEX_X, 65)]
