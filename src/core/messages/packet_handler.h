@@ -34,6 +34,12 @@ public:
     void RequestInvite(int userId, GameId game);
     void RequestUserList();
 
+    // account/shop/top_up_messages.cpp
+    void RequestChargingInfo();
+
+    // games/slot/slot_messages.cpp
+    void RequestNotifySlotJackPot();
+
 private:
     void Dispatch(CPacket& packet);
 

@@ -3,7 +3,8 @@
 
 namespace platform {
 class Node;
-}
+class Panel;
+}  // namespace platform
 
 class CGrLobbyPopups {
 public:
@@ -12,5 +13,5 @@ public:
     void Hide();
 
 private:
-    platform::Node& root_;
+    platform::Panel& root_;
 };

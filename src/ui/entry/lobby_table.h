@@ -2,16 +2,18 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace platform {
+class Label;
 class Node;
-}
+class ScrollView;
+class Widget;
+}  // namespace platform
 
 class CGrLobbyTable {
 public:
     explicit CGrLobbyTable(platform::Node& parent);
-    CGrLobbyTable(const CGrLobbyTable&) = delete;
-    CGrLobbyTable& operator=(const CGrLobbyTable&) = delete;
 
     void Show();
     void Hide();
@@ -20,6 +22,12 @@ public:
     void UpdateInfo();
 
 private:
+    void EnsureRows(std::size_t count);
+
     platform::Node& parent_;
     std::shared_ptr<platform::Node> root_;
+    platform::Label& title_;
+    platform::ScrollView& list_;
+    platform::Node* emptyNote_;
+    std::vector<platform::Widget*> rows_;  // the scene's two, and as many copies as a list has needed
 };

@@ -24,6 +24,7 @@ public:
 private:
     enum class Layout { kLogin, kRegister };
 
+    void BindButtons();
     void ShowLogin();
     void SetLayout(Layout layout);
     void FillIn(const RememberedAccount& account);
@@ -33,4 +34,12 @@ private:
 
     platform::Node& parent_;
     std::shared_ptr<platform::Node> root_;
+    platform::Node& userNameFrame_;
+    platform::Node& passwordFrame_;
+    platform::TextField& userName_;
+    platform::TextField& password_;
+    platform::Node& playNow_;
+
+    // Counts the changes of layout, so that an answer meant for an earlier one is known to be stale.
+    int layoutSerial_ = 0;
 };

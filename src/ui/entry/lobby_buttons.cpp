@@ -1,0 +1,84 @@
+// Where the lobby's buttons lead.
+
+#include <array>
+
+#include "core/messages/packet_handler.h"
+#include "core/state/global.h"
+#include "platform/widgets/widget.h"
+#include "ui/entry/lobby.h"
+#include "ui/gui.h"
+#include "ui/popups/popups.h"
+#include "ui/widgets/tap.h"
+
+using platform::Widget;
+
+namespace {
+
+struct GameButton {
+    std::string_view name;
+    GameId game;
+};
+
+constexpr auto kGameButtons = std::to_array<GameButton>({
+    {"ButtonGame2", GameId::kBaCay},
+    {"ButtonGame3", GameId::kSam},
+    {"ButtonGame4", GameId::kTienLen},
+    {"ButtonGame5", GameId::kPhom},
+    {"ButtonGame6", GameId::kChan},
+    {"ButtonGame7", GameId::kXiTo},
+    {"ButtonGame8", GameId::kLieng},
+    {"ButtonGame9", GameId::kXocDia},
+    {"ButtonGame10", GameId::kMauBinh},
+});
+constexpr std::string_view kComingSoonButton = "ButtonGame1";
+
+void OpenGame(GameId game) {
+    CGui::Inst().ShowPopupLoading("Đang tải");
+    CGlobal::Inst().gameId = game;
+    CPacketHandler::Inst().RequestLobbyInfo();
+}
+
+void OnButtonHomeClick() {
+    CGui::Inst().ShowPopupConfirm("Bạn muốn vào Fanpage của game?", {.id = ConfirmId::kOpenFanPage});
+}
+
+void OnButtonSupportClick() {
+    CGui::Inst().Popups().ShowPopupConfirm3("Gọi hỗ trợ?");
+}
+
+void OnButtonXuClick() {
+    CGui::Inst().ShowPopupLoading("Xin chờ");
+    CPacketHandler::Inst().RequestChargingInfo();
+}
+
+}  // namespace
+
+void CGrLobby::BindButtons() {
+    BindGames();
+    Bind({"ButtonSlot"}, [this] { ShowSlotGame(); });
+    Bind({"ButtonCard"}, [this] { ShowCardGame(); });
+    Bind({"PanelXu"}, OnButtonXuClick);
+    Bind({"ButtonFacebook", "PanelFacebook"}, OnButtonHomeClick);
+    Bind({"ButtonSupport", "PanelSupport"}, OnButtonSupportClick, InReview::kRefused);
+}
+
+void CGrLobby::BindGames() {
+    for (const GameButton& button : kGameButtons) {
+        OnTap(games_.Get<Widget>(button.name), [game = button.game] { OpenGame(game); });
+    }
+    OnTap(games_.Get<Widget>(kComingSoonButton), [] { CGui::Inst().ShowPopupOk("Game sắp ra mắt"); });
+}
+
+void CGrLobby::Bind(std::initializer_list<std::string_view> paths, const std::function<void()>& handler,
+                    InReview inReview) {
+    const auto checked = [handler, inReview] {
+        if (inReview == InReview::kRefused && CGlobal::Inst().IsReviewMode()) {
+            CGui::Inst().ShowPopupOk("Chức năng đang phát triển");
+            return;
+        }
+        handler();
+    };
+    for (const std::string_view path : paths) {
+        if (auto* widget = root_->Find<Widget>(path)) OnTap(*widget, checked);
+    }
+}
