@@ -31,6 +31,7 @@ Mixer::Mixer() : hasDriver_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
 
 Mixer::~Mixer() {
     WhenOpen([this] { Close(); });
+    worker_->Post(SDL_TLSCleanup);  // SDL does this only for the threads that it starts itself
     worker_.reset();
     if (hasDriver_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
