@@ -18,6 +18,13 @@ void LogSilence() {
     Log("No sound device, playing on in silence: {}", SDL_GetError());
 }
 
+// The file is closed here because SDL_mixer leaves it open when it does not know the format.
+Mix_Chunk* Decode(const std::string& path) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"),
+                                                                  SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), /*freesrc=*/0) : nullptr;
+}
+
 }  // namespace
 
 // SDL's subsystems are started and stopped on the main thread only.
@@ -81,7 +88,7 @@ void Mixer::Close() {
 Mix_Chunk* Mixer::Effect(const std::string& path) {
     const auto [effect, isNew] = effects_.try_emplace(path);
     if (isNew) {
-        effect->second.reset(Mix_LoadWAV(path.c_str()));
+        effect->second.reset(Decode(path));
         if (!effect->second) Log("Cannot play {}: {}", path, SDL_GetError());
     }
     return effect->second.get();
