@@ -1,0 +1,25 @@
+#include "core/app/application.h"
+
+#include "core/app/main_scene.h"
+#include "core/messages/packet_handler.h"
+#include "core/net/socket.h"
+#include "core/state/global.h"
+#include "core/state/lobby.h"
+#include "platform/engine.h"
+#include "platform/services/services.h"
+#include "ui/gui.h"
+
+CApplication::CApplication(platform::Engine& engine)
+    : engine_(engine), mainScene_(std::make_unique<CMainScene>(engine)) {
+    engine_.GetServices().purchases->SetListener(&purchaseListener_);
+}
+
+CApplication::~CApplication() {
+    engine_.GetServices().purchases->SetListener(nullptr);
+    mainScene_.reset();
+    CSocket::Release();
+    CGlobal::Release();
+    CGui::Release();
+    CPacketHandler::Release();
+    CLobby::Release();
+}

@@ -1,0 +1,55 @@
+#include "core/messages/packet_handler.h"
+
+#include "core/net/message_type.h"
+#include "core/net/packet.h"
+#include "core/state/game_logic.h"
+#include "core/state/global.h"
+#include "platform/log.h"
+
+void CPacketHandler::OnReceive(CPacket& packet) {
+    Dispatch(packet);
+    if (packet.WasOverrun()) platform::Log("Message {} is shorter than its fields", packet.Type());
+}
+
+void CPacketHandler::Dispatch(CPacket& packet) {
+    switch (packet.Type()) {
+        // Logging in
+        case MT_LOGIN_RESULT: return ProcessLoginResult(packet);
+        case MT_LOGIN_RESULT2: return ProcessLoginResult2(packet);
+        case MT_REQUEST_REGISTER: return ProcessRegister(packet);
+        case MT_AUTO_REGISTER: return ProcessAutoRegister(packet);
+
+        // The lobby
+        case MT_CONFIG_INFO: return ProcessConfigInfo(packet);
+        case MT_GAME_ORDER: return ProcessGameOrder(packet);
+        case MT_LOBBY_INFO: return ProcessLobbyInfo(packet);
+        case MT_LOBBY_INFO_PROFILE: return ProcessLobbyInfoProfile(packet);
+
+        // Notices
+        case MT_DEVICE_INFO: return ProcessDeviceInfo(packet);
+        case MT_INVITE: return ProcessInvite(packet);
+        case MT_KICK: return ProcessKick(packet);
+        case MT_LOCK_TABLE: return ProcessLockTable(packet);
+        case MT_MAINTAIN: return ProcessMaintain();
+        case MT_NOTIFY_ERROR: return ProcessNotifyError(packet);
+        case MT_NOTIFY_ERROR2: return ProcessNotifyError2(packet);
+
+        // Any table
+        case MT_CREATE_GAME_RESULT: return ProcessCreateGameResult(packet);
+        case MT_JOIN_GAME_RESULT: return ProcessJoinGameResult(packet);
+        case MT_GAME_CLIENT_JOIN: return ProcessGameClientJoin(packet);
+        case MT_GAME_CLIENT_LEFT: return ProcessGameClientLeft(packet);
+        case MT_SET_HOST: return ProcessSetHost(packet);
+        case MT_SET_GAME_STAGE: return ProcessSetGameStage(packet);
+        case MT_UPDATE_MONEY: return ProcessUpdateMoney(packet);
+        case MT_PLAYING_QUIT: return ProcessPlayingQuit(packet);
+
+        // No screen shows these.
+        case MT_BROADCAST:
+        case MT_UPDATE_CHANNEL_INFO:
+        case MT_USER_LIST: return;
+
+        default:
+            if (CGameLogic* table = CGlobal::Inst().Logic()) table->OnReceive(packet);
+    }
+}

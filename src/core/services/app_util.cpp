@@ -1,0 +1,30 @@
+#include "core/services/app_util.h"
+
+#include "platform/engine.h"
+#include "platform/services/services.h"
+
+namespace {
+
+platform::Bridge& Bridge() {
+    return platform::Engine::Get().GetServices().bridge;
+}
+
+}  // namespace
+
+void AppUtil::JumpTo(const std::string& url) {
+    Bridge().JumpTo(url);
+}
+
+void AppUtil::Call(const std::string& number) {
+    Bridge().Call(number);
+}
+
+void AppUtil::ComposeMessage(const std::string& number, const std::string& text) {
+    Bridge().ComposeMessage(number, text);
+}
+
+void AppUtil::NativeGetDeviceInfo() {
+    platform::Json parameters = platform::Json::Object();
+    parameters.Set("id", platform::Json::String(""));
+    Bridge().Send("NativeGetDeviceInfo", parameters);
+}

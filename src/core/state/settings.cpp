@@ -1,0 +1,33 @@
+#include "core/state/settings.h"
+
+#include <array>
+#include <string_view>
+
+#include "platform/engine.h"
+#include "platform/services/services.h"
+
+namespace {
+
+struct StoredSwitch {
+    std::string_view key;
+    bool Settings::*value;
+};
+
+// The two "Hide" keys mean the opposite of what they say, and devices already hold them so.
+constexpr auto kStoredSwitches = std::to_array<StoredSwitch>({
+    {"SoundOff", &Settings::soundOff},
+    {"MusicOff", &Settings::musicOff},
+    {"HideInvite", &Settings::showInvitations},
+    {"HideAddFriend", &Settings::showFriendRequests},
+    {"AutoReadyOff", &Settings::autoReadyOff},
+    {"RungOff", &Settings::vibrationOff},
+});
+
+}  // namespace
+
+Settings Settings::Load() {
+    const platform::KeyValueStore& store = platform::Engine::Get().GetServices().store;
+    Settings settings;
+    for (const auto& [key, value] : kStoredSwitches) settings.*value = store.GetBool(key);
+    return settings;
+}
