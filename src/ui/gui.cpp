@@ -1,0 +1,110 @@
+// Building the screens, ticking them and switching between them.
+
+#include "ui/gui.h"
+
+#include "core/common/common.h"
+#include "core/net/socket.h"
+#include "core/state/global.h"
+#include "platform/scene/label.h"
+#include "platform/scene_loader.h"
+#include "tables/shared/card_holder.h"
+#include "tables/shared/seat.h"
+#include "ui/entry/lobby.h"
+#include "ui/entry/lobby_table.h"
+#include "ui/entry/login.h"
+#include "ui/popups/popups.h"
+#include "ui/top_bar.h"
+#include "ui/widgets/progress_bar.h"
+#include "ui/widgets/text_report.h"
+#include "ui/widgets/time_counter.h"
+
+namespace {
+
+constexpr platform::Vec2 kProgressBarPos{568, 470};
+// The waiting label and the start countdown take turns here.
+constexpr platform::Vec2 kTableNoticePos{568, 240};
+
+}  // namespace
+
+// Nodes of one z order are drawn in the order in which they are built here.
+void CGui::Initialize(platform::Node& stage) {
+    root_ = platform::LoadScene("SceneMain.csb");
+    stage.Attach(root_);
+    tableBackdrop_ = &root_->Get("Table");
+
+    cardHolder_ = std::make_unique<CGrCardHolder>(*root_);
+    CreateTables();
+    for (auto& seat : seats_) seat = std::make_unique<CGrClient>(*root_);
+    waitingLabel_ = &root_->Add<platform::Label>("Đang chờ người chơi...", 30);
+    waitingLabel_->SetPosition(kTableNoticePos);
+    progressBar_ = std::make_unique<CGrProgressBar>(*root_, kProgressBarPos);
+    startCountdown_ = std::make_unique<CGrTimeCounter>(*root_, kTableNoticePos);
+    topBar_ = std::make_unique<CGrTopBar>(*root_);
+    bottomLine_ = std::make_unique<CGrTextReport>(*root_, CGrTextReport::kBottom, layer::kMessageLines);
+
+    login_ = std::make_unique<CGrLogin>(*root_);
+    lobby_ = std::make_unique<CGrLobby>(*root_);
+    lobbyTable_ = std::make_unique<CGrLobbyTable>(*root_);
+    popups_ = std::make_unique<CGrPopups>(*root_);
+
+    CGlobal::Inst().ownVersion = CCommon::GetVersionValue(CCommon::VERSION);
+    ShowLogin();
+}
+
+void CGui::OnFrame(float dt) {
+    lobby_->OnFrame(dt);
+    TickTables(dt);
+    popups_->OnFrame(dt);
+    bottomLine_->OnFrame(dt);
+    for (auto& seat : seats_) seat->OnFrame(dt);
+    cardHolder_->OnFrame(dt);
+    startCountdown_->OnFrame(dt);
+    progressBar_->OnFrame(dt);
+}
+
+// Leaves the popups and the message lines alone.
+void CGui::HideAll() {
+    login_->Hide();
+    lobby_->Hide();
+    lobbyTable_->Hide();
+
+    HideTables();
+    tableBackdrop_->SetVisible(false);
+    ShowWaitingLabel(false);
+    startCountdown_->Hide();
+    progressBar_->Hide();
+    topBar_->Hide();
+}
+
+void CGui::ShowLogin() {
+    HideAll();
+    login_->Show();
+    screenId = ScreenId::kLogin;
+    cardHolder_->SetVisible(false);
+    HideClients();
+}
+
+void CGui::ShowLobby() {
+    HideAll();
+    HidePopups();
+    lobby_->Show();
+    if (std::exchange(reshowMessage, false)) ShowPopupOk(std::string(popups_->MessageText()));
+    screenId = ScreenId::kLobby;
+    cardHolder_->SetVisible(false);
+    HideClients();
+}
+
+void CGui::ShowLobbyTable() {
+    if (lobbyTable_->IsShow()) return lobbyTable_->UpdateInfo();
+    HideAll();
+    lobbyTable_->Show();
+}
+
+void CGui::LogOut() {
+    CGlobal::Inst().screenState = ScreenState::kLogin;
+    CSocket::Inst().Close();
+    CloseTable();
+    HidePopups();
+    reshowMessage = false;
+    ShowLogin();
+}

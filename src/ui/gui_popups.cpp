@@ -1,0 +1,52 @@
+// The everyday popups, and what a yes in the confirm popup does.
+
+#include "core/messages/packet_handler.h"
+#include "core/services/app_util.h"
+#include "core/services/config.h"
+#include "ui/gui.h"
+#include "ui/popups/popups.h"
+#include "ui/widgets/text_report.h"
+
+void CGui::ShowPopupOk(const std::string& text) {
+    popups_->ShowPopupOk(text);
+}
+
+void CGui::ShowPopupConfirm(const std::string& text, ConfirmAction action) {
+    popups_->ShowPopupConfirm(text, std::move(action));
+}
+
+void CGui::ShowPopupLoading(const std::string& text) {
+    popups_->ShowPopupLoading(text);
+}
+
+void CGui::HidePopups() {
+    popups_->Hide();
+}
+
+void CGui::ShowNotifyPopup(const std::string& text) {
+    bottomLine_->Show(text);
+}
+
+void CGui::AskToLogOut() {
+    ShowPopupConfirm("Thoát ra màn hình đăng nhập?", {.id = ConfirmId::kLogOut});
+}
+
+void CGui::AskToLeaveTable() {
+    ShowPopupLoading("Xin chờ");
+    CPacketHandler::Inst().RequestQuitGame();
+}
+
+void CGui::OnPopupConfirmYes(const ConfirmAction& action) {
+    switch (action.id) {
+        case ConfirmId::kLogOut: return LogOut();
+        case ConfirmId::kJoinTable:
+            ShowPopupLoading("Xin chờ");
+            return CPacketHandler::Inst().RequestJoinGame(action.tableId);
+        case ConfirmId::kOpenNewVersion:
+            HidePopups();
+            return AppUtil::JumpTo(action.text);
+        case ConfirmId::kOpenFanPage:
+            HidePopups();
+            return AppUtil::JumpTo(Config::FanPage());
+    }
+}

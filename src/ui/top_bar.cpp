@@ -1,0 +1,74 @@
+#include "ui/top_bar.h"
+
+#include "core/common/common.h"
+#include "core/state/game_logic.h"
+#include "core/state/global.h"
+#include "platform/scene/label.h"
+#include "platform/scene/sprite.h"
+#include "platform/widgets/button.h"
+#include "ui/gui.h"
+#include "ui/popups/popups.h"
+#include "ui/widgets/tap.h"
+
+using platform::Button;
+using platform::Label;
+using platform::Node;
+
+namespace {
+
+Label& AddLine(Node& bar, const char* name, float y) {
+    auto& line = bar.Add<Label>("", 20);
+    line.SetName(name);
+    line.SetSize({400, 0});
+    line.SetAlign(platform::Align::Left);
+    line.SetPosition(300, y);
+    return line;
+}
+
+Button& AddButton(Node& bar, const char* name, std::string_view image, float x) {
+    auto& button = bar.Add<Button>(image);
+    button.SetName(name);
+    button.SetPosition(x, -47);
+    return button;
+}
+
+void OnButtonExitClick() {
+    switch (CGlobal::Inst().screenState) {
+        case ScreenState::kLogin: return;
+        case ScreenState::kLobby: return CGui::Inst().AskToLogOut();
+        case ScreenState::kTable: return CGui::Inst().AskToLeaveTable();
+    }
+}
+
+}  // namespace
+
+CGrTopBar::CGrTopBar(Node& parent)
+    : root_(parent.Add()), title_(AddLine(root_, "TextTable", -30)), bet_(AddLine(root_, "TextBet", -60)) {
+    root_.SetName("TopBar");
+    root_.SetPosition(0, platform::kDesignSize.height);
+
+    Button& back = AddButton(root_, "ButtonExit", "res/quorvel/01_splash/splash_bt_back.png", 47);
+    OnTap(back, OnButtonExitClick);
+    quitMark_ = &back.Add<platform::Sprite>("res/quorvel/02_home/home_bg_nc.png.png");
+    quitMark_->SetName("IconQuit");
+    quitMark_->SetPosition(55, 55);
+
+    AddButton(root_, "ButtonSetting", "res/quorvel/02_home/home_icon_caidat.png", 1089);
+    OnTap(AddButton(root_, "ButtonChat", "res/quorvel/07_gameplay/banchoi_bt_chat.png", 1009),
+          [] { CGui::Inst().Popups().ShowPopupChat(); });
+}
+
+void CGrTopBar::UpdateInGameInfo(const CGameLogic& table) {
+    title_.SetText(fmt::format("{} ({})", CCommon::GetAppName(table.gameId), table.tableNumber + 1LL));
+    bet_.SetText(fmt::format("Cược {} Xu", CCommon::GoldFormat(table.bet)));
+    ShowIconQuit(false);
+    root_.SetVisible(true);
+}
+
+void CGrTopBar::Hide() {
+    root_.SetVisible(false);
+}
+
+void CGrTopBar::ShowIconQuit(bool shown) {
+    quitMark_->SetVisible(shown);
+}
