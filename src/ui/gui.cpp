@@ -26,6 +26,9 @@ constexpr platform::Vec2 kTableNoticePos{568, 240};
 
 }  // namespace
 
+CGui::CGui() = default;
+CGui::~CGui() = default;
+
 // Nodes of one z order are drawn in the order in which they are built here.
 void CGui::Initialize(platform::Node& stage) {
     root_ = platform::LoadScene("SceneMain.csb");
@@ -52,7 +55,7 @@ void CGui::Initialize(platform::Node& stage) {
 }
 
 void CGui::OnFrame(float dt) {
-    lobby_->OnFrame(dt);
+    lobby_->OnFrame();
     TickTables(dt);
     popups_->OnFrame(dt);
     bottomLine_->OnFrame(dt);

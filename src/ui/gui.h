@@ -113,6 +113,8 @@ public:
     void ShowNotifyPopup(const std::string& text);
     void OnPopupConfirmYes(const ConfirmAction& action);
     void AskToLogOut();
+    // The server decides whether the player leaves at once or after the round.
+    void AskToLeaveTable();
 
     ScreenId screenId = ScreenId::kNone;
     // Makes the next `ShowLobby` repeat the last message, so that a kick message survives leaving the table.
@@ -145,5 +147,5 @@ private:
     std::unique_ptr<CGrTimeCounter> startCountdown_;
     std::unique_ptr<CGrTopBar> topBar_;
 
-    std::unique_ptr<CGrTLMN> tlmn_;
+    std::shared_ptr<CGrTLMN> tlmn_;
 };

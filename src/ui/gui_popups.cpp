@@ -42,11 +42,7 @@ void CGui::OnPopupConfirmYes(const ConfirmAction& action) {
         case ConfirmId::kJoinTable:
             ShowPopupLoading("Xin chờ");
             return CPacketHandler::Inst().RequestJoinGame(action.tableId);
-        case ConfirmId::kOpenNewVersion:
-            HidePopups();
-            return AppUtil::JumpTo(action.text);
-        case ConfirmId::kOpenFanPage:
-            HidePopups();
-            return AppUtil::JumpTo(Config::FanPage());
+        case ConfirmId::kOpenNewVersion: HidePopups(); return AppUtil::JumpTo(action.text);
+        case ConfirmId::kOpenFanPage: HidePopups(); return AppUtil::JumpTo(Config::FanPage());
     }
 }

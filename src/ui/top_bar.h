@@ -1,4 +1,5 @@
-// The strip over every table: the game and the table's number, the bet, and the back, settings and chat buttons.
+// The strip over every table: the game and the table's number, the bet, and the back, settings and chat
+// buttons.
 #pragma once
 
 namespace platform {

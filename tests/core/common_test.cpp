@@ -39,8 +39,8 @@ TEST(Common, TurnsServerTimesAroundAndLeavesOtherTextsAlone) {
 }
 
 TEST(Common, MakesVersionsComparable) {
-    const std::pair<const char*, int> cases[] = {
-        {"0.6", 6}, {"1.2", 102}, {"1.2.3", 10203}, {"2", 2}, {"", 0}, {"9.9.9.9.9.9.9.9.9", 2147483647}};
+    const std::pair<const char*, int> cases[] = {{"0.6", 6}, {"1.2", 102}, {"1.2.3", 10203},
+                                                 {"2", 2},   {"", 0},      {"9.9.9.9.9.9.9.9.9", 2147483647}};
     for (const auto& [text, value] : cases) EXPECT_EQ(GetVersionValue(text), value) << text;
 }
 
@@ -58,7 +58,7 @@ TEST(Level, AThresholdStillBelongsToTheLevelBelowIt) {
 }
 
 TEST(Level, TitlesChangeAtTheirBounds) {
-    const std::pair<int, const char*> cases[] = {{2, "Gà Con"},    {3, "Binh Nhì"}, {5, "Binh Nhì"},
+    const std::pair<int, const char*> cases[] = {{2, "Gà Con"},    {3, "Binh Nhì"},   {5, "Binh Nhì"},
                                                  {6, "Binh Nhất"}, {55, "Đại Tướng"}, {95, "Rồng Đỏ"},
                                                  {96, "Rồng Bạc"}, {99, "Rồng Bạc"}};
     for (const auto& [level, title] : cases) EXPECT_EQ(GetLevelNameByLevel(level), title);

@@ -58,7 +58,8 @@ TEST(GameLogic, ALeaverKeepsNoRole) {
 }
 
 TEST(LobbyRecords, SortsTablesByStatusAndThenByBet) {
-    std::vector<CLobbyGame> tables{{1, 2, 4, 500}, {2, 0, 4, 100}, {3, 4, 4, 100}, {4, 1, 4, 100}, {5, 0, 0, 50}};
+    std::vector<CLobbyGame> tables{
+        {1, 2, 4, 500}, {2, 0, 4, 100}, {3, 4, 4, 100}, {4, 1, 4, 100}, {5, 0, 0, 50}};
     SortTableByStatus(tables);
     const auto id = [](int tableId) { return Field(&CLobbyGame::tableId, tableId); };
     EXPECT_THAT(tables, ElementsAre(id(4), id(1), id(5), id(3), id(2)));

@@ -1,4 +1,5 @@
-// Messages spelled out byte by byte. It shares no code with the client, so that a test cannot share its mistakes.
+// Messages spelled out byte by byte. It shares no code with the client, so that a test cannot share its
+// mistakes.
 #pragma once
 
 #include <cstdint>

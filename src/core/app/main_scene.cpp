@@ -38,6 +38,7 @@ void OnBackKey() {
 }  // namespace
 
 CMainScene::CMainScene(platform::Engine& engine) : engine_(engine), loading_(engine.GetStage()) {
+    loading_.Show();
     engine_.GetServices().bridge.AddCallback(kDeviceInfoCallback, OnNativeGetDeviceInfo);
     engine_.SetBackKeyHandler(OnBackKey);
     engine_.SetFrameHandler([this](float dt) { Update(dt); });

@@ -108,7 +108,8 @@ void FinishRegistration(CPacket& packet, bool nameWasChosen) {
         CSocket::Inst().Start(
             {.mode = LoginMode::kAccount, .userName = userName, .password = password, .remember = true});
     } else if (result == RegisterResult::kNameTaken && nameWasChosen) {
-        gui.ShowPopupOk(fmt::format("Tên tài khoản {} đã tồn tại. Mời bạn chọn tên tài khoản khác", userName));
+        gui.ShowPopupOk(
+            fmt::format("Tên tài khoản {} đã tồn tại. Mời bạn chọn tên tài khoản khác", userName));
     } else {
         gui.ShowPopupOk("Lỗi đăng ký");
     }

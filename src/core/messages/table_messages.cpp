@@ -76,7 +76,8 @@ void CPacketHandler::RequestJoinGame(int tableId) {
 }
 
 void CPacketHandler::RequestAutoJoinGame() {
-    CSocket::Inst().Send(CPacket(MT_REQUEST_AUTO_JOIN_GAME).WriteInt(static_cast<int>(CGlobal::Inst().gameId)));
+    CSocket::Inst().Send(
+        CPacket(MT_REQUEST_AUTO_JOIN_GAME).WriteInt(static_cast<int>(CGlobal::Inst().gameId)));
 }
 
 void CPacketHandler::RequestQuitGame() {

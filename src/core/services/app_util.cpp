@@ -24,7 +24,5 @@ void AppUtil::ComposeMessage(const std::string& number, const std::string& text)
 }
 
 void AppUtil::NativeGetDeviceInfo() {
-    platform::Json parameters = platform::Json::Object();
-    parameters.Set("id", platform::Json::String(""));
-    Bridge().Send("NativeGetDeviceInfo", parameters);
+    Bridge().Send("NativeGetDeviceInfo", platform::Json::Object({{"id", ""}}));
 }
