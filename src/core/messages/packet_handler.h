@@ -37,6 +37,10 @@ public:
     // account/shop/top_up_messages.cpp
     void RequestChargingInfo();
 
+    // account/social/chat_messages.cpp
+    // Sends nothing unless the player has a chair at a table.
+    void RequestGameChat(const std::string& text);
+
     // games/slot/slot_messages.cpp
     void RequestNotifySlotJackPot();
 

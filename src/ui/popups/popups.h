@@ -15,7 +15,6 @@ namespace platform {
 class Node;
 }
 
-class CGrPopup;
 class CGrPopupChat;
 class CGrPopupConfirm;
 class CGrPopupConfirm2;
@@ -63,7 +62,6 @@ private:
     Popup& SwitchTo(Popup& popup);
 
     platform::Node& layer_;
-    CGrPopup* current_ = nullptr;
 
     std::unique_ptr<CGrPopupOk> message_;
     std::unique_ptr<CGrPopupConfirm> confirm_;

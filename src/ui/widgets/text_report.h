@@ -27,4 +27,5 @@ private:
 
     platform::Node& root_;
     platform::Label& text_;
+    platform::Node* plate_;
 };

@@ -1,0 +1,14 @@
+// The chat messages. A line fills the rest of its message, and ends with a zero byte.
+#include "core/messages/packet_handler.h"
+#include "core/net/message_type.h"
+#include "core/net/packet.h"
+#include "core/net/socket.h"
+#include "core/state/game_logic.h"
+#include "core/state/global.h"
+
+void CPacketHandler::RequestGameChat(const std::string& text) {
+    const CGameLogic* table = CGlobal::Inst().Logic();
+    if (!table || !table->me) return;
+    const int width = static_cast<int>(text.size()) + 1;
+    CSocket::Inst().Send(CPacket(MT_GAME_CHAT).WriteInt(table->me->userId).WriteString(text, width));
+}
