@@ -30,7 +30,7 @@ public:
     // The centre of the avatar, in design points.
     void SetPos(platform::Vec2 position);
     void SetVisible(bool visible);
-    // Runs the turn timer and the chat bubble, and shows the avatar once it is downloaded.
+    // Runs the turn timer and the chat bubble.
     void OnFrame(float dt);
 
     // Seats the player: name, money and avatar.
@@ -66,10 +66,11 @@ public:
     void ShowCardCount(int count, platform::Vec2 offset);
     void HideCardCount();
 
-    // For three seconds.
+    // For three seconds, or until the seat is hidden.
     void ShowBubbleChat(const std::string& text);
 
 private:
+    void CreateMarks();
     void SetOccupied(bool occupied);
     platform::Sprite& Mark(SeatMark mark) { return *marks_[static_cast<std::size_t>(mark)]; }
 
@@ -77,9 +78,9 @@ private:
     platform::Label& name_;
     platform::Label& gold_;
     platform::Node& cardCount_;
-    platform::Sprite* passText_ = nullptr;
-    platform::Sprite* action_ = nullptr;
-    platform::Label* levelUp_ = nullptr;
+    platform::Sprite& passText_;
+    platform::Sprite& action_;
+    platform::Label& levelUp_;
     std::array<platform::Sprite*, kSeatMarkCount> marks_{};
 
     std::unique_ptr<CGrAvatarPicture> avatar_;

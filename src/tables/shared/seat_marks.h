@@ -60,6 +60,7 @@ inline constexpr std::size_t kSeatActionCount = static_cast<std::size_t>(SeatAct
 struct SeatMarkLook {
     std::string_view image;
     float scale = 1;
+    bool clipped = false;          // to the circle of the avatar
     platform::Vec2 position = {};  // from the avatar's centre
 };
 

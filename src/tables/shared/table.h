@@ -80,6 +80,8 @@ protected:
     static void SetButtonDisable(platform::Widget& button);
 
 private:
+    bool HasSeat(int seat) const { return seat >= 0 && seat < SeatCount(); }
+
     platform::Node& root_;
     platform::Node& viewerLabel_;
     std::span<const platform::Vec2> seatPoints_;

@@ -1,0 +1,93 @@
+// The animated deal: one card at a time, round the table.
+
+#include "core/services/sound.h"
+#include "core/state/game_logic.h"
+#include "tables/shared/card_holder.h"
+
+namespace {
+
+constexpr float kCardInterval = .02f;
+constexpr float kFlightSeconds = .1f;
+
+}  // namespace
+
+void CGrCardHolder::Distribute(const CGameClient& first, int total, int perPass) {
+    pass_ = 0;
+    StartDeal(first, total, perPass);
+}
+
+void CGrCardHolder::DistributeContinue(const CGameClient& first, int count) {
+    if (deal_ && Logic()) FinishDeal();
+    StartDeal(first, count, count);
+}
+
+// The order is fixed here, so that whoever comes or goes meanwhile shifts nobody's cards.
+void CGrCardHolder::StartDeal(const CGameClient& first, int total, int perPass) {
+    deal_.reset();
+    CGameLogic* logic = Logic();
+    if (!logic || total <= 0 || perPass <= 0) return;
+    Deal deal{.userIds = {}, .total = total};
+    for (const CGameClient* player = &first; player && std::ssize(deal.userIds) < perPass;
+         player = logic->GetNextClient(*player)) {
+        deal.userIds.push_back(player->userId);
+    }
+    deal_ = std::move(deal);
+    inputEnabled_ = false;
+}
+
+void CGrCardHolder::OnFrame(float dt) {
+    if (!deal_) return;
+    if (!Logic()) return deal_.reset();
+    if (deal_->wait > 0) {
+        deal_->wait -= dt;
+        return;
+    }
+    const CGameClient* player = NextReceiver();
+    if (!player) return FinishDeal();
+
+    DealCard(*player);
+    if (CountDealtCard()) CSound::PlaySound("sound/deal_card.mp3");
+    deal_->wait = kCardInterval;
+    if (deal_->dealt == deal_->total) FinishDeal();
+}
+
+CGameClient* CGrCardHolder::NextReceiver() const {
+    return Logic()->GetGameClientById(deal_->userIds[deal_->dealt % deal_->userIds.size()]);
+}
+
+void CGrCardHolder::DealCard(const CGameClient& player) {
+    const std::vector<CCard> hand = table_->GetHoldCards(player);
+    CGrCard* card = GetGrCard(pass_ < std::ssize(hand) ? hand[pass_] : CCard());
+    if (!card) return;
+
+    const DealtSide side = table_->GetDealtSide(player, pass_);
+    if (side == DealtSide::kFace) card->ShowFront();
+    if (side == DealtSide::kBack) card->ShowBack();
+
+    const int seat = Logic()->SeatOf(player);
+    card->LayIn(seat, CardPlace::kHand);
+    card->handIndex = pass_;
+    card->SetScale(seat == 0 && Logic()->IsPlaying() ? CGrCard::kLargeScale : CGrCard::kSmallScale);
+    card->MoveTo(table_->GetDistributePos(seat, pass_), kFlightSeconds);
+    OnTopIndex(*card);
+}
+
+bool CGrCardHolder::CountDealtCard() {
+    const bool passComplete = ++deal_->dealt % deal_->userIds.size() == 0;
+    if (passComplete) ++pass_;
+    return passComplete;
+}
+
+// A deal that is cut short hands out the rest at once, so that those who stay can play.
+void CGrCardHolder::FinishDeal() {
+    while (deal_->dealt < deal_->total) {
+        if (const CGameClient* player = NextReceiver()) DealCard(*player);
+        CountDealtCard();
+    }
+    deal_.reset();
+    inputEnabled_ = true;
+    for (CGrCard& face : faces_) {
+        if (face.place == CardPlace::kFree) face.SetVisible(false);
+    }
+    table_->OnFinishSetCard();
+}
