@@ -1,4 +1,4 @@
-// Builds nodes from scene files. docs/scenes.md describes the format.
+// Builds nodes from scene files. docs/resources.md describes the format.
 #pragma once
 
 #include <string_view>
@@ -11,7 +11,7 @@ namespace platform {
 // absent or faulty is logged, with the node at fault, and reported as missing, and it gives an empty node.
 NodePtr LoadScene(std::string_view name);
 
-// Whether the scene is there and sound. Nothing is reported as missing when it is not.
+// Whether the scene is there and sound. One that is not is not reported as missing.
 bool SceneLoads(std::string_view name);
 
 }  // namespace platform

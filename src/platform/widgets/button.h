@@ -28,17 +28,18 @@ public:
 
     // It starts on.
     void SetPressedZoom(bool zooms) { zooms_ = zooms; }
-    bool IsPressed() const { return pressed_; }
 
     std::optional<std::string> VisibleText() const override { return Title(); }
 
 protected:
     void OnTouch(const Touch& touch) override;
     void Draw(DrawList& list) const override;
+    void ClipChildren(DrawList& list) const override;
     NodePtr CloneSelf() const override;
 
 private:
     void SetPressed(bool pressed);
+    float CaptionOpacity() const;
     void DrawFace(DrawList& list) const;
     void DrawTitle(DrawList& list) const;
 

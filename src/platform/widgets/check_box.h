@@ -9,6 +9,7 @@ namespace platform {
 
 class CheckBox : public Image {
 public:
+    // The mark is drawn over the whole box.
     explicit CheckBox(std::string_view box = {}, std::string_view mark = {});
 
     bool IsChecked() const { return checked_; }

@@ -30,6 +30,7 @@ protected:
     void DrawPicture(DrawList& list, const Picture& picture, Color tint) const;
     // The node's colour, dimmed unless the widget is bright.
     Color Tint() const;
+    static Color Darkened(Color color, float brightness);
 
 private:
     Picture picture_;

@@ -6,17 +6,17 @@
 #include <string_view>
 
 #include "platform/scene/geometry.h"
+#include "platform/widgets/line_editor.h"
 
 namespace platform {
 
 class Node;
-
-enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
+class TextField;
+class Widget;
 
 class Input {
 public:
-    explicit Input(Node& stage);
-    ~Input();
+    explicit Input(Node& stage) : stage_(stage) {}
 
     void TouchBegan(Vec2 point);
     void TouchMoved(Vec2 point);
@@ -33,10 +33,19 @@ public:
     void KeyPressed(EditKey key);
     // The box of the focused field, if there is one. The window takes text input only then.
     std::optional<Rect> FocusedBox() const;
+    // Null when there is none. A field loses the focus when it is hidden or disabled.
+    TextField* FocusedField() const;
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    void StartScrolling(const std::shared_ptr<Widget>& view);
+    void DropFocus();
+
+    Node& stage_;
+    std::weak_ptr<Widget> touched_;
+    Vec2 start_;
+    Vec2 position_;
+    bool scrolling_ = false;
+    std::weak_ptr<TextField> focused_;
 };
 
 }  // namespace platform

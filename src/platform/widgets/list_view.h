@@ -1,4 +1,4 @@
-// A scroll view whose children are rows, stacked in their order from the top or from the left.
+// A scroll view whose children are rows, stacked in their order from the top or from the left, and centred.
 #pragma once
 
 #include "platform/widgets/scroll_view.h"

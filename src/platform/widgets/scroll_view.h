@@ -26,11 +26,14 @@ public:
     // Stops at either end.
     void ScrollTo(float distance);
     bool CanScroll() const { return Range() > 0; }
+    // How far a drag between two points in world space would scroll, if the inner area had no ends.
+    float DragDistance(Vec2 from, Vec2 to) const;
 
     std::optional<Rect> ChildClip() const override;
 
 protected:
     void OnTouch(const Touch& touch) override;
+    void DrawOverChildren(DrawList& list) const override;
     NodePtr CloneSelf() const override;
 
 private:
@@ -39,6 +42,7 @@ private:
     Direction direction_;
     Size innerSize_;
     float scrolled_ = 0;
+    float scrolledAtGrab_ = 0;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "platform/scene/text_block.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/line_editor.h"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ public:
     explicit TextField(Size size = {}, std::string_view background = {});
 
     // Always valid UTF-8 without control characters, and within the limits.
-    const std::string& Text() const { return text_; }
+    const std::string& Text() const { return editor_.Text(); }
     void SetText(std::string_view text);
 
     // Shown while the text is empty.
@@ -37,15 +38,43 @@ public:
     void SetPlaceholderColor(Color color) { Change(placeholderColor_, std::optional(color)); }
 
     // The text, its mask or the placeholder.
-    std::optional<std::string> VisibleText() const override;
+    std::optional<std::string> VisibleText() const override { return shown_.Text(); }
 
 protected:
+    void Tick(float dt) override;
+    void Draw(DrawList& list) const override;
     NodePtr CloneSelf() const override;
 
 private:
-    std::string text_;
+    friend class Input;
+
+    // The caret goes to the gap nearest to `point`, which is in world space.
+    void Focus(Vec2 point);
+    void Blur();
+    void Type(std::string_view text);
+    void Compose(std::string_view text);
+    void Press(EditKey key);
+
+    void Refresh();
+    bool ShowsPlaceholder() const { return Text().empty() && composing_.empty(); }
+    std::string Displayed(std::string_view text) const;
+    float Measure(std::string_view text) const;
+    Rect TextArea() const;
+    float TextLeft() const;
+
+    LineEditor editor_;
+    std::string composing_;
+    std::string placeholder_;
+    bool masked_ = false;
+
+    TextBlock shown_;
     Color textColor_;
     std::optional<Color> placeholderColor_;
+
+    bool focused_ = false;
+    float caretX_ = 0;  // from the left end of the text
+    bool caretLit_ = false;
+    float blinkSeconds_ = 0;
 };
 
 }  // namespace platform

@@ -72,4 +72,7 @@ private:
     bool bright_ = true;
 };
 
+// Whether neither the node nor anything above it is a disabled widget.
+bool IsEnabledInTree(const Node& node);
+
 }  // namespace platform
