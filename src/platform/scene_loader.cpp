@@ -29,7 +29,8 @@ Rect ReadSlice(SceneReader& keys, Size picture) {
     const std::vector<float> insets = keys.Numbers("slice", 4);
     const float left = insets[0], top = insets[1], right = insets[2], bottom = insets[3];
     // Insets that meet still leave a sliver to stretch.
-    return {left, top, std::max(picture.width - left - right, 1.0F), std::max(picture.height - top - bottom, 1.0F)};
+    return {left, top, std::max(picture.width - left - right, 1.0F),
+            std::max(picture.height - top - bottom, 1.0F)};
 }
 
 TextStyle ReadFont(SceneReader& keys) {
@@ -57,7 +58,8 @@ TextStyle ReadFontWithEffects(SceneReader& keys) {
 }
 
 Align ReadAlign(SceneReader& keys) {
-    return keys.Choice<Align>("align", {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}});
+    return keys.Choice<Align>("align",
+                              {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}});
 }
 
 Direction ReadDirection(SceneReader& keys) {

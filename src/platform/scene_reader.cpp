@@ -25,7 +25,8 @@ std::optional<Color> ParseColor(std::string text) {
 
 }  // namespace
 
-SceneReader::SceneReader(Json object, std::string place) : object_(std::move(object)), place_(std::move(place)) {
+SceneReader::SceneReader(Json object, std::string place)
+    : object_(std::move(object)), place_(std::move(place)) {
     if (!object_.IsObject()) throw SceneFault(fmt::format("{} is not an object", place_));
 }
 
@@ -76,7 +77,8 @@ Vec2 SceneReader::Pair(std::string_view key, Vec2 fallback) {
 }
 
 SceneReader SceneReader::Object(std::string_view key) {
-    return {Take(key, &Json::IsObject, "an object").value_or(Json::Object()), fmt::format("{}.{}", place_, key)};
+    return {Take(key, &Json::IsObject, "an object").value_or(Json::Object()),
+            fmt::format("{}.{}", place_, key)};
 }
 
 std::vector<SceneReader> SceneReader::Children() {
@@ -98,7 +100,8 @@ void SceneReader::Fail(std::string_view key, std::string_view problem) const {
     throw SceneFault(fmt::format("in {}, \"{}\" {}", place_, key, problem));
 }
 
-std::optional<Json> SceneReader::Take(std::string_view key, bool (Json::*isRight)() const, std::string_view kind) {
+std::optional<Json> SceneReader::Take(std::string_view key, bool (Json::*isRight)() const,
+                                      std::string_view kind) {
     if (!Has(key)) return std::nullopt;
     const Json value = object_[key];
     if (!(value.*isRight)()) Fail(key, fmt::format("must be {}", kind));

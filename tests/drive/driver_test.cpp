@@ -38,7 +38,8 @@ TEST_F(DriverTest, TapsTheTopmostVisibleMatchThroughHitTesting) {
     AddWindow("B", {300, 100});
     AddWindow("C", {500, 100}).Parent()->SetVisible(false);
 
-    for (const auto line : {"tap Ok", "tap A/Ok", "touch down 300 100", "touch move 310.5 90", "touch up 310 90"}) {
+    for (const auto line :
+         {"tap Ok", "tap A/Ok", "touch down 300 100", "touch move 310.5 90", "touch up 310 90"}) {
         EXPECT_EQ(driver.Execute(line), kOk) << line;
     }
     EXPECT_FALSE(driver.Tap("C/Ok"));
@@ -77,7 +78,8 @@ TEST_F(DriverTest, ReachesTheEngine) {
     engine.SetFrameHandler([&](float) { ++frames; });
     engine.SetBackKeyHandler([&] { stage.Add<Sprite>("absent.png"); });
 
-    for (const std::string& line : std::vector<std::string>{"frames 3", "key back", "shot " + home / "a b.png"}) {
+    for (const std::string& line :
+         std::vector<std::string>{"frames 3", "key back", "shot " + home / "a b.png"}) {
         EXPECT_EQ(driver.Execute(line), kOk) << line;
     }
     EXPECT_EQ(frames, 3);
@@ -88,9 +90,10 @@ TEST_F(DriverTest, ReachesTheEngine) {
 }
 
 TEST_F(DriverTest, AnswersABadCommandWithAnError) {
-    for (const auto line : {"", "dance", "\xFF", "frames", "frames -1", "frames 2x", "frames 99999999999", "tap",
-                            "tap Nothing", "tap /", "touch down 1", "touch down nan 1", "touch hover 1 1",
-                            "type unfocused", "key enter", "find", "shot", "shot /dev/null/a.png"}) {
+    for (const auto line :
+         {"", "dance", "\xFF", "frames", "frames -1", "frames 2x", "frames 99999999999", "tap", "tap Nothing",
+          "tap /", "touch down 1", "touch down nan 1", "touch hover 1 1", "type unfocused", "key enter",
+          "find", "shot", "shot /dev/null/a.png"}) {
         const Json answer = Json::Parse(driver.Execute(line)).value();
         EXPECT_FALSE(answer["ok"].AsBool(true)) << line;
         EXPECT_NE(answer["error"].AsString(), "") << line;

@@ -167,6 +167,8 @@ public:
 protected:
     // Adds what the node itself shows, in local space.
     virtual void Draw(DrawList& /*list*/) const {}
+    // Adds what the node shows in front of its children.
+    virtual void DrawOverChildren(DrawList& /*list*/) const {}
     // Narrows the list's clip for the children. By default, to ChildClip().
     virtual void ClipChildren(DrawList& list) const;
     // Every subclass returns std::make_shared<Subclass>(*this).

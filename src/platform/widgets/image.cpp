@@ -46,7 +46,9 @@ Color Image::Tint() const {
 }
 
 Color Image::Darkened(Color color, float brightness) {
-    const auto scaled = [brightness](float channel) { return static_cast<std::uint8_t>(channel * brightness); };
+    const auto scaled = [brightness](float channel) {
+        return static_cast<std::uint8_t>(channel * brightness);
+    };
     return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
 }
 

@@ -18,8 +18,9 @@ void ListView::StackRows() {
     for (const NodePtr& row : Children()) {
         if (!row->IsVisible()) continue;
         const Rect box = row->BoundingBox();
-        const Vec2 corner = vertical ? Vec2{(Width() - box.width) / 2, InnerSize().height - filled - box.height}
-                                     : Vec2{filled, (Height() - box.height) / 2};
+        const Vec2 corner = vertical
+                                ? Vec2{(Width() - box.width) / 2, InnerSize().height - filled - box.height}
+                                : Vec2{filled, (Height() - box.height) / 2};
         row->SetPosition(row->Position() + corner - Vec2{box.x, box.y});
         filled += advance(box);
     }

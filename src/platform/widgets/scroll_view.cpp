@@ -53,7 +53,8 @@ std::optional<Rect> ScrollView::ChildClip() const {
 
 void ScrollView::OnTouch(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) scrolledAtGrab_ = scrolled_;
-    if (touch.phase == TouchPhase::Moved) ScrollTo(scrolledAtGrab_ + DragDistance(touch.start, touch.position));
+    if (touch.phase == TouchPhase::Moved)
+        ScrollTo(scrolledAtGrab_ + DragDistance(touch.start, touch.position));
 }
 
 void ScrollView::DrawOverChildren(DrawList& list) const {
@@ -63,8 +64,9 @@ void ScrollView::DrawOverChildren(DrawList& list) const {
     const float length = std::max(track * track / (track + Range()), kMinIndicatorLength);
     const float offset = (track - length) * scrolled_ / Range();
     const float right = Width() - kIndicatorMargin;
-    list.AddFill(vertical ? Rect{right - kIndicatorThickness, track - offset - length, kIndicatorThickness, length}
-                          : Rect{offset, kIndicatorMargin, length, kIndicatorThickness},
+    list.AddFill(vertical
+                     ? Rect{right - kIndicatorThickness, track - offset - length, kIndicatorThickness, length}
+                     : Rect{offset, kIndicatorMargin, length, kIndicatorThickness},
                  kIndicatorColor);
 }
 

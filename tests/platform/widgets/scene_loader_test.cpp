@@ -67,7 +67,8 @@ TEST_F(SceneLoaderTest, AFaultNamesTheFileAndTheNodeAndGivesAnEmptyScene) {
         {"{", "Faulty scene"},
     };
     for (const auto& [child, complaint] : cases) {
-        const std::string name = Write(fmt::format(R"({{"type": "node", "name": "Root", "children": [{}]}})", child));
+        const std::string name =
+            Write(fmt::format(R"({{"type": "node", "name": "Root", "children": [{}]}})", child));
         testing::internal::CaptureStderr();
         EXPECT_TRUE(LoadScene(name)->Children().empty());
         EXPECT_THAT(testing::internal::GetCapturedStderr(), AllOf(HasSubstr(name), HasSubstr(complaint)));

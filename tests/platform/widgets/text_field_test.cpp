@@ -69,7 +69,9 @@ TEST_F(TextFieldTest, ShowsThePlaceholderTheCompositionOrTheMask) {
 TEST_F(TextFieldTest, LosesTheFocusToEnterATouchElsewhereHidingOrItsEnd) {
     const std::function<void()> ways[] = {
         [&] { input.KeyPressed(EditKey::Enter); },
-        [&] { Tap({900, 500}); },
+        [&] {
+            Tap({900, 500});
+        },
         [&] {
             field.SetVisible(false);
             engine.Step();

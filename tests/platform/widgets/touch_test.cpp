@@ -16,7 +16,8 @@ protected:
         probe.SetPosition(box.x, box.y);
         probe.SetTouchHandler([this, name](const Touch& touch) {
             constexpr std::array kPhases{"began", "moved", "ended", "cancelled"};
-            log += fmt::format("{}{} {}", log.empty() ? "" : ", ", name, kPhases[static_cast<int>(touch.phase)]);
+            log +=
+                fmt::format("{}{} {}", log.empty() ? "" : ", ", name, kPhases[static_cast<int>(touch.phase)]);
         });
         return probe;
     }
