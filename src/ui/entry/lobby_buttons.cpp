@@ -4,7 +4,7 @@
 
 #include "core/messages/packet_handler.h"
 #include "core/state/global.h"
-#include "platform/widgets/widget.h"
+#include "platform/widgets/button.h"
 #include "ui/entry/lobby.h"
 #include "ui/gui.h"
 #include "ui/popups/popups.h"
@@ -54,6 +54,7 @@ void OnButtonXuClick() {
 }  // namespace
 
 void CGrLobby::BindButtons() {
+    root_->Get<platform::Button>("Button_2").SetPressedZoom(false);
     BindGames();
     Bind({"ButtonSlot"}, [this] { ShowSlotGame(); });
     Bind({"ButtonCard"}, [this] { ShowCardGame(); });

@@ -10,11 +10,13 @@
 #include "core/state/lobby.h"
 #include "platform/scene/label.h"
 #include "platform/scene_loader.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/gui.h"
 #include "ui/popups/popups.h"
 #include "ui/widgets/tap.h"
 
+using platform::Button;
 using platform::kWhite;
 using platform::Label;
 using platform::Node;
@@ -85,8 +87,9 @@ CGrLobbyTable::CGrLobbyTable(Node& parent)
       root_(platform::LoadScene("LayerLobbyTable.csb")),
       title_(root_->Get<Label>("Image_1/Text_1")),
       list_(root_->Get<platform::ScrollView>("ScrollView_1")),
-      emptyNote_(root_->Find("TextNoTable")),
-      rows_{&list_.Get<Widget>("Button_0"), &list_.Get<Widget>("Button_1")} {
+      emptyNote_(root_->Find("NoTable")),
+      rows_{&list_.Get<Button>("Button_0"), &list_.Get<Button>("Button_1")} {
+    for (Button* row : rows_) row->SetPressedZoom(false);  // a row lights up instead
     OnTap(root_->Get<Widget>("Button_3"), OnPlayNowClick);
     OnTap(root_->Get<Widget>("Button_1_0"), OnRefreshClick);
     OnTap(root_->Get<Widget>("PanelReset"), OnRefreshClick);
@@ -129,7 +132,7 @@ void CGrLobbyTable::UpdateInfo() {
 
 void CGrLobbyTable::EnsureRows(std::size_t count) {
     while (rows_.size() < count) {
-        const auto row = rows_[rows_.size() % 2]->Clone<Widget>();  // the two looks alternate
+        const auto row = rows_[rows_.size() % 2]->Clone<Button>();  // the two looks alternate
         row->SetName(fmt::format("Row{}", rows_.size()));
         list_.Attach(row);
         rows_.push_back(row.get());

@@ -5,10 +5,10 @@
 #include <vector>
 
 namespace platform {
+class Button;
 class Label;
 class Node;
 class ScrollView;
-class Widget;
 }  // namespace platform
 
 class CGrLobbyTable {
@@ -29,5 +29,5 @@ private:
     platform::Label& title_;
     platform::ScrollView& list_;
     platform::Node* emptyNote_;
-    std::vector<platform::Widget*> rows_;  // the scene's two, and as many copies as a list has needed
+    std::vector<platform::Button*> rows_;  // the scene's two, and as many copies as a list has needed
 };

@@ -14,6 +14,7 @@
 #include "core/state/global.h"
 #include "platform/scene/label.h"
 #include "platform/scene_loader.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/text_field.h"
 #include "ui/entry/registration.h"
 #include "ui/gui.h"
@@ -73,7 +74,8 @@ CGrLogin::CGrLogin(platform::Node& parent)
       passwordFrame_(root_->Get("ImageText2")),
       userName_(AddField(userNameFrame_, "FieldUserName", "Tài khoản")),
       password_(AddField(passwordFrame_, "FieldPassword", "Mật khẩu")),
-      playNow_(root_->Get("ButtonPlayNow")) {
+      playNow_(root_->Get<platform::Button>("ButtonPlayNow")) {
+    playNow_.SetPressedZoom(false);
     password_.SetMasked(true);
     root_->Get<platform::Label>("Label1").SetText(fmt::format("Version {}", CCommon::VERSION));
     BindButtons();
@@ -83,7 +85,7 @@ void CGrLogin::BindButtons() {
     OnTap(root_->Get<Widget>("ButtonLogin"), [this] { OnButtonLoginClick(); });
     OnTap(root_->Get<Widget>("ButtonRegister"), [this] { SetLayout(Layout::kRegister); });
     OnTap(root_->Get<Widget>("ButtonFacebook"), FacebookDelegate::login);
-    OnTap(root_->Get<Widget>("ButtonPlayNow"), [] { Connect({.mode = LoginMode::kPlayNow}); });
+    OnTap(playNow_, [] { Connect({.mode = LoginMode::kPlayNow}); });
 
     OnTap(root_->Get<Widget>("ButtonRegSubmit"), [this] { OnButtonRegSubmitClick(); });
     OnTap(root_->Get<Widget>("ButtonCancel"), [this] { Show(); });

@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace platform {
+class Button;
 class Node;
 class TextField;
 }  // namespace platform
@@ -38,7 +39,7 @@ private:
     platform::Node& passwordFrame_;
     platform::TextField& userName_;
     platform::TextField& password_;
-    platform::Node& playNow_;
+    platform::Button& playNow_;
 
     // Counts the changes of layout, so that an answer meant for an earlier one is known to be stale.
     int layoutSerial_ = 0;
