@@ -1,0 +1,174 @@
+#include "rules/shared/shedding_game.h"
+
+#include "core/services/sound.h"
+#include "core/state/lobby.h"
+#include "rules/shared/card_wire.h"
+#include "rules/shared/round_result.h"
+#include "tables/shared/card_holder.h"
+#include "tables/shared/shedding_table.h"
+#include "ui/gui.h"
+
+namespace {
+
+constexpr int kNobody = -1;
+
+bool ReadFlag(CPacket& packet) {
+    return packet.ReadInt() == 1;
+}
+
+void ShowPayment(CGameClient& player, double change) {
+    player.goldChange = change;
+    CGui::Inst().ShowGoldBonus(player);
+}
+
+}  // namespace
+
+CSheddingGame::CSheddingGame(GameId game, int handSize) : CGameLogic(game), handSize_(handSize), hands_(*this) {}
+
+void CSheddingGame::ResetData() {
+    CGameLogic::ResetData();
+    hands_.Reset();
+    tableCards_.Reset();
+    selected_.Reset();
+}
+
+void CSheddingGame::SelectCard(CCard card) {
+    if (IsPlaying() && MyHand().Contains(card)) selected_.Add(card);
+}
+
+void CSheddingGame::ArrangeCard() {
+    if (!me) return;
+    if (groupsNext_) {
+        SortByColor(MyHand());
+    } else {
+        MyHand().SortByValue();
+    }
+    groupsNext_ = !groupsNext_;
+}
+
+CCardSet CSheddingGame::HiddenHand(int count) const {
+    return CCardSet::Hidden(std::min(count, handSize_));
+}
+
+void CSheddingGame::ProcessSetCard(CPacket& packet) {
+    ResetData();
+    const int count = packet.ReadInt();
+    for (const CGameClient& player : Players()) {
+        hands_[player] = &player == me ? ReadCards(packet, count) : HiddenHand(count);
+    }
+    groupsNext_ = false;
+    ArrangeCard();
+    Screen().SetCard();
+    CSound::PlaySound("sound/sound_deal_10.mp3");
+}
+
+bool CSheddingGame::ReadTurn(CPacket& packet) {
+    CGameClient* player = ReadPlayer(packet);
+    if (!player) return false;
+    turnHolder = player;
+    Screen().HideAllTimeTurn();
+    Screen().ShowTimeTurn(SeatOf(*player), static_cast<float>(packet.ReadInt()));
+    return true;
+}
+
+void CSheddingGame::ProcessPutCard(CPacket& packet) {
+    tableCards_.Reset();
+    const CGameClient* player = ReadPlayer(packet);
+    if (!player) return;
+    if (player == me) UnselectAllCard();
+
+    tableCards_ = ReadCountedCards(packet);
+    for (const CCard& card : tableCards_) hands_[*player].Remove(player == me ? card : CCard{});
+    Screen().PutCard(*player);
+
+    if (const bool newTrick = ReadFlag(packet); newTrick) return CloseTrick();
+    CSound::PlaySound("sound/DanhBai.mp3");
+}
+
+bool CSheddingGame::ProcessLeftTurn(CPacket& packet) {
+    CGameClient* passer = ReadPlayer(packet);
+    if (const bool newTrick = ReadFlag(packet); newTrick) {
+        CloseTrick();
+        return false;
+    }
+    if (!passer) return false;
+    Screen().ShowLeftTurn(SeatOf(*passer));
+    if (const bool trickOver = ReadFlag(packet); !trickOver) return false;
+
+    const bool paid = ReadTrickPayment(packet, *passer);
+    CloseTrick();
+    Screen().HideLeftTurn();
+    return paid;
+}
+
+// A chop is paid for when its trick ends. The payment shows on the passer's seat unless another payer is named.
+bool CSheddingGame::ReadTrickPayment(CPacket& packet, CGameClient& passer) {
+    const double amount = packet.ReadDouble();
+    if (amount <= 0) return false;
+    const int winnerId = packet.ReadInt();
+    if (winnerId == kNobody) return false;
+    const int payerId = ReadFlag(packet) ? packet.ReadInt() : passer.userId;
+
+    if (CGameClient* winner = GetGameClientById(winnerId)) ShowPayment(*winner, amount);
+    if (payerId == passer.userId) ShowPayment(passer, -amount);
+    return true;
+}
+
+void CSheddingGame::CloseTrick() {
+    tableCards_.Reset();
+    CGui::Inst().CardHolder().CloseCardDown();
+}
+
+void CSheddingGame::ProcessOpenCard(CPacket& packet) {
+    const CGameClient* player = ReadPlayer(packet);
+    if (!player || player == me) return;
+    for (const CCard& card : ReadCountedCards(packet)) hands_[*player].Reveal(card);
+    Screen().ArrangeOpenCard(*player);
+    Screen().HideCardCount();
+}
+
+void CSheddingGame::ReadResults(CPacket& packet) {
+    Screen().HideCardCount();
+    for (int rows = packet.ReadCount(kNamedResultRowSize); rows > 0; --rows) {
+        const NamedResultRow row = ReadNamedResultRow(packet);
+        CGameClient* player = GetGameClientById(row.userId);
+        if (!player) continue;
+        StoreResult(*player, row);
+        if (player == me) PlayResultSound(row.goldChange);
+        Screen().ShowClientResult(*player);
+        Screen().UpdateInGameClient(*player);
+    }
+}
+
+void CSheddingGame::BeginSnapshot(Snapshot kind) {
+    ResetData();
+    CGrCardHolder& cards = CGui::Inst().CardHolder();
+    cards.Reset();
+    if (kind == Snapshot::kWatching) return Screen().ShowTextViewing();
+    cards.EnableInput();
+    Screen().HideTimeStart();
+}
+
+void CSheddingGame::ReadHands(CPacket& packet, Snapshot kind, bool fullHands) {
+    CGrCardHolder& cards = CGui::Inst().CardHolder();
+    for (int rows = packet.ReadCount(kIntSize); rows > 0; --rows) {
+        const int userId = packet.ReadInt();
+        const int count = fullHands ? handSize_ : packet.ReadInt();
+        const bool faceUp = kind == Snapshot::kRejoining && userId == CLobby::Inst().me.userId;
+        const CCardSet hand = faceUp ? ReadCards(packet, count) : HiddenHand(count);
+
+        const CGameClient* player = GetGameClientById(userId);
+        if (!player) continue;
+        hands_[*player] = hand;
+        cards.SetVisible(true);
+        cards.Distribute2(*player);
+        if (faceUp) cards.ArrangeHoldCard(*player);
+        Screen().ShowCardCount(SeatOf(*player), hand.Size());
+    }
+}
+
+void CSheddingGame::ReadTableCards(CPacket& packet) {
+    const int count = packet.ReadInt();
+    packet.Skip(kIntSize);  // who played them
+    tableCards_ = ReadCards(packet, count);
+}

@@ -1,0 +1,119 @@
+#include "rules/tienlen/game.h"
+
+#include "core/net/message_type.h"
+#include "core/net/socket.h"
+#include "core/services/sound.h"
+#include "rules/shared/card_wire.h"
+#include "rules/tienlen/messages.h"
+#include "rules/tienlen/plays.h"
+#include "rules/tienlen/suggestions.h"
+#include "tables/shared/card_holder.h"
+#include "tables/tienlen/table.h"
+#include "ui/gui.h"
+#include "ui/popups/popups.h"
+
+namespace {
+
+constexpr float kInstantWinEffectSeconds = 3;
+
+CGrTLMN& Table() {
+    return CGui::Inst().TLMN();
+}
+
+}  // namespace
+
+CGameTLMN::CGameTLMN() : CSheddingGame(GameId::kTienLen, tienlen::kHandSize) {}
+
+CGrSheddingTable& CGameTLMN::Screen() const {
+    return Table();
+}
+
+void CGameTLMN::SortByColor(CCardSet& hand) const {
+    tienlen::SortByColor(hand);
+}
+
+void CGameTLMN::OnReceive(CPacket& packet) {
+    switch (packet.Type()) {
+        case MT_GAME_DATA: ProcessGameData(packet); break;
+        case MT_VIEWER_DATA: ProcessViewerData(packet); break;
+        case MT_TLMN_SET_CARD: ProcessSetCard(packet); break;
+        case MT_TLMN_SET_TURN: ProcessSetTurn(packet); break;
+        case MT_TLMN_PUT_CARD:
+            Table().RaiseBeatenCards();
+            ProcessPutCard(packet);
+            break;
+        case MT_TLMN_LEFT_TURN:
+            if (const bool paid = ProcessLeftTurn(packet); paid) Table().ClearGoldTextsSoon();
+            break;
+        case MT_TLMN_OPEN_CARD: ProcessOpenCard(packet); break;
+        case MT_TLMN_GAME_RESULT: ProcessGameResult(packet); break;
+        default: break;
+    }
+}
+
+void CGameTLMN::SetGameStage(int newStage, int time) {
+    stage = newStage;
+    stageTime = static_cast<float>(time);
+    switch (stage) {
+        case kStageWaiting:
+            ResetData();
+            Table().Reset();
+            break;
+        case tienlen::kStagePlaying:
+            if (!viewer) Table().SetButtonSortCardNormal();
+            break;
+        case kStageResult:
+            Table().HideButtonControl();
+            Table().HideAllTimeTurn();
+            break;
+        default: break;
+    }
+}
+
+void CGameTLMN::RequestTLMNPutCard(const CCardSet& cards) {
+    CPacket request(MT_REQUEST_TLMN_PUT_CARD);
+    CSocket::Inst().Send(WriteCountedCards(request, cards));
+}
+
+void CGameTLMN::RequestTLMNLeftTurn() {
+    CSocket::Inst().Send(CPacket(MT_REQUEST_TLMN_LEFT_TURN));
+}
+
+void CGameTLMN::ProcessSetTurn(CPacket& packet) {
+    if (!ReadTurn(packet)) return;
+    if (IsMyTurn()) {
+        Table().SetTurnButtonsNormal();
+        CSound::PlaySound("sound/txwj.mp3");
+    } else {
+        Table().SetTurnButtonsDisable();
+    }
+    if (!me) return;
+    const CCardSet bright = IsMyTurn() ? tienlen::GetSuggestList(MyHand(), TableCards()) : MyHand();
+    if (!CGui::Inst().CardHolder().IsDealing()) Table().UpdateSuggestCards(bright);
+}
+
+void CGameTLMN::ProcessGameResult(CPacket& packet) {
+    ReadResults(packet);
+    if (const bool instantWin = packet.ReadInt() == 1; instantWin) {
+        Table().ShowWinToiTrang(packet.ReadInt());
+        CGui::Inst().Popups().ShowPopupEffect(WinEffect::kJackpot, kInstantWinEffectSeconds);
+    }
+    Table().HideAllTimeTurn();
+}
+
+void CGameTLMN::ProcessGameData(CPacket& packet) {
+    BeginSnapshot(Snapshot::kRejoining);
+    ReadHands(packet, Snapshot::kRejoining);
+    ReadTableCards(packet);
+    Table().ArrangeDownCard();
+    ReadTurn(packet);
+    Table().SetButtonSortCardNormal();
+    if (IsMyTurn()) Table().SetTurnButtonsNormal();
+}
+
+void CGameTLMN::ProcessViewerData(CPacket& packet) {
+    BeginSnapshot(Snapshot::kWatching);
+    ReadHands(packet, Snapshot::kWatching);
+    ReadTableCards(packet);
+    ReadTurn(packet);
+}

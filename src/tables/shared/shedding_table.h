@@ -1,0 +1,61 @@
+// The screen of a game in which players race to shed their cards: Tiến Lên and Sâm. The local player's hand
+// lies in a row, from which he raises the cards to play, above the buttons Sort, Pass and Put.
+#pragma once
+
+#include "rules/shared/card_list.h"
+#include "tables/shared/card_sprite.h"
+#include "tables/shared/card_table.h"
+
+class CSheddingGame;
+
+class CGrSheddingTable : public CGrCardTable {
+public:
+    // The deal. A player who only watches sees none.
+    void SetCard();
+    // Takes the table cards from the player's hand to the middle.
+    void PutCard(const CGameClient& player);
+    // Turns up what the player has left at the end.
+    void ArrangeOpenCard(const CGameClient& player);
+
+    void HideButtonControl();
+    void SetButtonSortCardNormal();
+    // Pass and Put.
+    void SetTurnButtonsNormal();
+    void SetTurnButtonsDisable();
+
+protected:
+    // The scene has the buttons "ButtonSort", "ButtonLeft" (pass) and "ButtonPut". `watchedHandStep` spreads
+    // the hand of seat 0 while it is not the local player's.
+    CGrSheddingTable(platform::Node& parent, const TableLayout& layout, float watchedHandStep);
+
+    // Moves the pictures of a play, which are face up and in order, to their places.
+    virtual void LayOutPlay(std::span<CGrCard* const> play) = 0;
+    // Shows that the card has been selected or unselected.
+    virtual void ShowSelection(CGrCard& card) = 0;
+    virtual void OnButtonLeftClick() = 0;
+    virtual void OnButtonPutClick() = 0;
+    virtual void OnButtonSortClick();
+
+    // Only while the table has its rules object, as it has whenever it is on show.
+    static CSheddingGame& Game();
+    // Turns up the table cards, taking them from the hand on `seat` if one is given, and lays them out.
+    void ShowTableCards(int seat = CGrCard::kNoSeat);
+    // Where a card of the local player's hand belongs: raised while it is selected.
+    platform::Vec2 GetHandCardPos(CCard card) const;
+    void ArrangeHoldCard();
+    // The x of the first card of a centred play, in whole points.
+    static float GetPlayStartX(int count, float step);
+
+    void ClearRound() override;
+
+    platform::Widget& sortButton_;
+    platform::Widget& passButton_;
+    platform::Widget& putButton_;
+
+private:
+    std::vector<CCard> GetHoldCards(const CGameClient& player) const override;
+    platform::Vec2 GetDistributePos(int seat, int index) const override;
+    void OnCardUp(CGrCard& card) override;
+
+    const float watchedHandStep_;
+};
