@@ -14,6 +14,7 @@ namespace standin {
 void AddFeatures(Server& server) {
     FEATURE(AddLogin);
     FEATURE(AddLobby);
+    FEATURE(AddTienLen);
 }
 
 }  // namespace standin

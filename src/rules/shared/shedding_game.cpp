@@ -23,7 +23,8 @@ void ShowPayment(CGameClient& player, double change) {
 
 }  // namespace
 
-CSheddingGame::CSheddingGame(GameId game, int handSize) : CGameLogic(game), handSize_(handSize), hands_(*this) {}
+CSheddingGame::CSheddingGame(GameId game, int handSize)
+    : CGameLogic(game), handSize_(handSize), hands_(*this) {}
 
 void CSheddingGame::ResetData() {
     CGameLogic::ResetData();
@@ -101,7 +102,8 @@ bool CSheddingGame::ProcessLeftTurn(CPacket& packet) {
     return paid;
 }
 
-// A chop is paid for when its trick ends. The payment shows on the passer's seat unless another payer is named.
+// A chop is paid for when its trick ends. The payment shows on the passer's seat unless another payer is
+// named.
 bool CSheddingGame::ReadTrickPayment(CPacket& packet, CGameClient& passer) {
     const double amount = packet.ReadDouble();
     if (amount <= 0) return false;

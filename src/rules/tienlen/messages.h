@@ -16,7 +16,8 @@ namespace tienlen {
 
 inline constexpr int kStagePlaying = 4;
 
-// Tới trắng: a hand that wins as it is dealt. The result names its kind by one of seven codes from this one up.
+// Tới trắng: a hand that wins as it is dealt. The result names its kind by one of seven codes from this one
+// up.
 inline constexpr int kFirstInstantWinCode = 518;
 
 }  // namespace tienlen

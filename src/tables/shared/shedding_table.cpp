@@ -115,8 +115,8 @@ void CGrSheddingTable::PutCard(const CGameClient& player) {
 void CGrSheddingTable::ShowTableCards(int seat) {
     std::vector<CGrCard*> play;
     for (const CCard& card : Game().TableCards()) {
-        CGrCard* picture =
-            seat == CGrCard::kNoSeat ? Cards().GetGrCard(card) : Cards().GetGrCard(card, seat, CardPlace::kHand);
+        CGrCard* picture = seat == CGrCard::kNoSeat ? Cards().GetGrCard(card)
+                                                    : Cards().GetGrCard(card, seat, CardPlace::kHand);
         if (!picture) continue;
         picture->ShowFront();
         picture->place = CardPlace::kDown;

@@ -28,6 +28,8 @@ protected:
     // the hand of seat 0 while it is not the local player's.
     CGrSheddingTable(platform::Node& parent, const TableLayout& layout, float watchedHandStep);
 
+    // Which side of the seat its cards lie on.
+    virtual bool HasCardsOnLeft(int seat) const = 0;
     // Moves the pictures of a play, which are face up and in order, to their places.
     virtual void LayOutPlay(std::span<CGrCard* const> play) = 0;
     // Shows that the card has been selected or unselected.

@@ -87,7 +87,8 @@ void CGrTLMN::LayOutPlay(std::span<CGrCard* const> play) {
 
 void CGrTLMN::RaiseBeatenCards() {
     for (const CCard& card : Game().TableCards()) {
-        if (CGrCard* picture = Cards().GetGrCard(card)) picture->MoveTo(picture->GetPos() + kBeatenRise, kPlaySeconds);
+        if (CGrCard* picture = Cards().GetGrCard(card))
+            picture->MoveTo(picture->GetPos() + kBeatenRise, kPlaySeconds);
     }
 }
 

@@ -29,6 +29,7 @@ public:
 private:
     void ClearRound() override;
     void OnFinishSetCard() override;
+    bool HasCardsOnLeft(int seat) const override { return seat == 1; }
     void LayOutPlay(std::span<CGrCard* const> play) override;
     void ShowSelection(CGrCard& card) override;
     void OnButtonSortClick() override;
