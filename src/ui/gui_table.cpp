@@ -5,6 +5,7 @@
 #include "platform/scene/node.h"
 #include "tables/shared/card_holder.h"
 #include "tables/shared/seat.h"
+#include "tables/tienlen/table.h"
 #include "ui/gui.h"
 #include "ui/top_bar.h"
 #include "ui/widgets/progress_bar.h"
@@ -13,8 +14,8 @@
 // A table screen is built from its parent node, and offers Show, Hide, Clear, OnFrame, UpdateInGameClient,
 // HideInGameClient and ShowTimeStart.
 template <typename Visitor>
-void CGui::ForEachTable([[maybe_unused]] Visitor&& visit) {
-    // visit(GameId::kTienLen, ScreenId::kTienLen, tlmn_);
+void CGui::ForEachTable(Visitor&& visit) {
+    visit(GameId::kTienLen, ScreenId::kTienLen, tlmn_);
 }
 
 template <typename Visitor>
@@ -27,8 +28,8 @@ void CGui::VisitCurrentTable(Visitor&& visit) {
 }
 
 void CGui::CreateTables() {
-    ForEachTable([this]<typename Screen>(GameId, ScreenId, std::unique_ptr<Screen>& screen) {
-        screen = std::make_unique<Screen>(*root_);
+    ForEachTable([this]<typename Screen>(GameId, ScreenId, std::shared_ptr<Screen>& screen) {
+        screen = std::make_shared<Screen>(*root_);
     });
 }
 

@@ -1,8 +1,9 @@
 #include "core/messages/packet_handler.h"
-#include "core/state/game_logic.h"
+#include "rules/tienlen/game.h"
 
 std::unique_ptr<CGameLogic> CPacketHandler::CreateLogic(GameId game) {
     switch (game) {
+        case GameId::kTienLen: return std::make_unique<CGameTLMN>();
         default: return nullptr;
     }
 }
