@@ -91,7 +91,7 @@ TEST_F(Connection, JoinsAFrameThatArrivesInPieces) {
 TEST_F(Connection, AFullRingDelaysABurstAndItsEndButLosesNothing) {
     for (int i = 0; i < 300; ++i) PeerSends(Wire(i).Int(i, -i).Frame());
     peer = Descriptor();
-    ASSERT_TRUE(Eventually([&] { return client->GetTraffic().received == CConnection::kRingSize; }));
+    ASSERT_TRUE(Eventually([&] { return client->GetStatus().received == CConnection::kRingSize; }));
 
     for (int i = 0; i < 300; ++i) {
         ASSERT_EQ(client->TakeEvent(), Event::kNone);

@@ -62,56 +62,54 @@ void CConnection::Close() {
 
 CConnection::Event CConnection::TakeEvent() {
     const std::lock_guard lock(mutex_);
-    if (closed_) return Event::kNone;
-    if (connectEvent_ != Event::kNone) return std::exchange(connectEvent_, Event::kNone);
-    const bool drained = traffic_.handled == traffic_.received;
-    return drained && std::exchange(lossPending_, false) ? Event::kDisconnected : Event::kNone;
+    const bool tooEarly = status_.event == Event::kDisconnected && status_.handled < status_.received;
+    return closed_ || tooEarly ? Event::kNone : std::exchange(status_.event, Event::kNone);
 }
 
 CPacket* CConnection::Front() {
     const std::lock_guard lock(mutex_);
-    if (closed_ || traffic_.handled == traffic_.received) return nullptr;
-    return &ring_[traffic_.handled % kRingSize];
+    if (closed_ || status_.handled == status_.received) return nullptr;
+    return &ring_[status_.handled % kRingSize];
 }
 
 void CConnection::Pop() {
     const std::lock_guard lock(mutex_);
-    if (traffic_.received - traffic_.handled == kRingSize) Wake();
-    ++traffic_.handled;
+    if (status_.received - status_.handled == kRingSize) Wake();
+    ++status_.handled;
 }
 
 void CConnection::Send(const CPacket& packet) {
     const std::lock_guard lock(mutex_);
-    if (lost_) lossPending_ = true;
-    if (!open_) return;
+    if (status_.phase == Phase::kLost) status_.event = Event::kDisconnected;
+    if (status_.phase != Phase::kOpen) return;
 
     const std::vector<std::uint8_t> frame = packet.ToFrame();
     outbox_.insert(outbox_.end(), frame.begin(), frame.end());
-    ++traffic_.sent;
+    ++status_.sent;
     // Whatever stays behind, after an error too, is the thread's to finish or to give up on.
     FlushOutbox();
     if (!outbox_.empty()) Wake();
 }
 
-CConnection::Traffic CConnection::GetTraffic() const {
+CConnection::Status CConnection::GetStatus() const {
     const std::lock_guard lock(mutex_);
-    return traffic_;
+    return status_;
 }
 
 void CConnection::Run(const Endpoint& server) {
     const Event outcome = Connect(server);
     {
         const std::lock_guard lock(mutex_);
-        connectEvent_ = outcome;
-        open_ = outcome == Event::kConnected;
-        if (!open_) return;
+        status_.event = outcome;
+        status_.phase = outcome == Event::kConnected ? Phase::kOpen : Phase::kFailed;
+        if (status_.phase == Phase::kFailed) return;
     }
     Loop();
     shutdown(socket_.Get(), SHUT_RDWR);
 
     const std::lock_guard lock(mutex_);
-    open_ = false;
-    lost_ = lossPending_ = true;
+    status_.phase = Phase::kLost;
+    status_.event = Event::kDisconnected;
 }
 
 CConnection::Event CConnection::Connect(const Endpoint& server) {
@@ -169,9 +167,9 @@ void CConnection::Loop() {
 // Moves the whole frames at the front of `bytes` into the ring, and tells why it stopped.
 CConnection::Stop CConnection::QueueFrames(std::span<const std::uint8_t>& bytes) {
     const std::lock_guard lock(mutex_);
-    while (traffic_.received - traffic_.handled < kRingSize) {
-        switch (ring_[traffic_.received % kRingSize].CutFrame(bytes)) {
-            case CPacket::Cut::kWhole: ++traffic_.received; break;
+    while (status_.received - status_.handled < kRingSize) {
+        switch (ring_[status_.received % kRingSize].CutFrame(bytes)) {
+            case CPacket::Cut::kWhole: ++status_.received; break;
             case CPacket::Cut::kIncomplete: return Stop::kNeedsBytes;
             case CPacket::Cut::kBadLength: return Stop::kBadLength;
         }

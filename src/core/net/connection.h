@@ -26,8 +26,15 @@ public:
 
     enum class Event { kNone, kConnected, kConnectFailed, kHostNotFound, kDisconnected };
 
-    // Whole frames since the connection began.
-    struct Traffic {
+    enum class Phase { kConnecting, kOpen, kFailed, kLost };
+
+    struct Status {
+        // Whether the main thread has an event or a message to take.
+        bool HasNews() const { return event != Event::kNone || handled < received; }
+
+        Phase phase = Phase::kConnecting;
+        Event event = Event::kNone;  // raised and not yet taken
+        // Whole frames since the connection began.
         int sent = 0;
         int received = 0;
         int handled = 0;
@@ -48,7 +55,7 @@ public:
 
     void Send(const CPacket& packet);
 
-    Traffic GetTraffic() const;
+    Status GetStatus() const;
 
 private:
     enum class Stop { kNeedsBytes, kRingFull, kBadLength };
@@ -62,18 +69,14 @@ private:
     void Wake();
 
     Descriptor wakeUp_;
-    Descriptor socket_;  // the main thread touches it only while `open_` is set
+    Descriptor socket_;  // the main thread touches it only in the open phase
     std::atomic<bool> closed_ = false;
 
     // The slots from `handled` up to `received` are the main thread's, and the others the receive thread's.
     std::array<CPacket, kRingSize> ring_;
 
     mutable std::mutex mutex_;  // guards the members below
-    Traffic traffic_;
-    Event connectEvent_ = Event::kNone;
-    bool open_ = false;
-    bool lost_ = false;
-    bool lossPending_ = false;
+    Status status_;
     std::vector<std::uint8_t> outbox_;  // what the socket did not take at once
 
     std::thread thread_;
