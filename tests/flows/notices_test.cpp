@@ -11,7 +11,9 @@ using testing::ElementsAre;
 
 class Notices : public Flow {
 protected:
-    static Wire Invitation(int game) { return Wire(61).Int(game, 77).Double(500).Text("lan", 30).Text("{} %s", 30); }
+    static Wire Invitation(int game) {
+        return Wire(61).Int(game, 77).Double(500).Text("lan", 30).Text("{} %s", 30);
+    }
 };
 
 TEST_F(Notices, EachShowsItsText) {
@@ -20,7 +22,8 @@ TEST_F(Notices, EachShowsItsText) {
         {Wire(162).Text("1234", 50), "Bàn chơi đã khóa"},
         {Wire(162).Text("", 50), "Bàn chơi đã mở khóa"},
         {Wire(240).Int(1), "Bàn chơi đã đầy"},
-        {Wire(240).Int(3).Double(0), "Không đủ Xu để chơi. Vui lòng nạp thêm Xu\nBạn còn 1 lần quay số may mắn trong ngày"},
+        {Wire(240).Int(3).Double(0),
+         "Không đủ Xu để chơi. Vui lòng nạp thêm Xu\nBạn còn 1 lần quay số may mắn trong ngày"},
         {Wire(240).Int(13), "Bạn nhập sai mật khẩu"},
         {Wire(105).Int(kMyId, 2), "Bạn không đủ Xu để tiếp tục chơi game. Hãy nạp thêm Xu"},
         {Wire(10).Int(1), "Phòng chơi đã đầy"},
@@ -39,8 +42,9 @@ TEST_F(Notices, EachShowsItsText) {
 
 TEST_F(Notices, SomeShowNothing) {
     LogIn();
-    for (const Wire& message : {Wire(240).Int(2), Wire(105).Int(kMyId + 1, 1), Wire(230).Int(2).Text("Tin", 500),
-                                Invitation(3), PlayerJoins(5, 0), Wire(58).Int(kMyId), Wire(65).Int(1, 1), Wire(501)}) {
+    for (const Wire& message :
+         {Wire(240).Int(2), Wire(105).Int(kMyId + 1, 1), Wire(230).Int(2).Text("Tin", 500), Invitation(3),
+          PlayerJoins(5, 0), Wire(58).Int(kMyId), Wire(65).Int(1, 1), Wire(501)}) {
         Push(message);
         EXPECT_FALSE(IsShown("TextContent")) << message.type;
         EXPECT_TRUE(IsShown("TextXu")) << message.type;

@@ -24,13 +24,21 @@ protected:
     }
 
     static Wire LoginOf(const char* userName, const char* password) {
-        return WithDevice(Wire(100).Text(userName, 30).Text(password, 50).Text("Android", 10).Int(16).Text("0.6", 10));
+        return WithDevice(
+            Wire(100).Text(userName, 30).Text(password, 50).Text("Android", 10).Int(16).Text("0.6", 10));
     }
 
     static Wire LoginResult(const char* avatarUrl, const char* birthday) {
         Wire result(50);
         result.Int(0, 11, 22, -1, 33, -1).Double(5'000'000'000).Text("lan", 30).Text("0.6", 10).Double(-1);
-        result.Text("Lan Anh", 30).Int(-1).Double(-1).Int(-1, 2).Text(avatarUrl, 256).Int(44).Double(55.5).Double(-1);
+        result.Text("Lan Anh", 30)
+            .Int(-1)
+            .Double(-1)
+            .Int(-1, 2)
+            .Text(avatarUrl, 256)
+            .Int(44)
+            .Double(55.5)
+            .Double(-1);
         result.Text("lan@example.com", 200).Text("0901", 20).Text("Huế", 50).Int(-1, 1).Text(birthday, 20);
         return result.Int(3, 0, 0);
     }
@@ -42,7 +50,8 @@ TEST_F(Session, EachWayInSendsItsOwnRequest) {
         {{LoginMode::kAccount, "u", "p"}, LoginOf("u", "p")},
         {{.mode = LoginMode::kFacebook, .token = "t"},
          WithDevice(Wire(35).Text("t", 512).Text("Android", 10).Int(16).Text("0.6", 10))},
-        {{LoginMode::kRegister, "u", "p"}, WithDevice(Wire(150).Text("u", 30).Text("p", 50).Text("Android", 10).Int(16))},
+        {{LoginMode::kRegister, "u", "p"},
+         WithDevice(Wire(150).Text("u", 30).Text("p", 50).Text("Android", 10).Int(16))},
         {{LoginMode::kPlayNow}, WithDevice(Wire(38).Text("Android", 10).Int(16).Text("0.6", 10))},
     };
     for (const auto& [login, request] : cases) {
@@ -65,11 +74,14 @@ TEST_F(Session, ARegistrationLogsInOnAFreshConnectionWithoutANetworkError) {
 }
 
 TEST_F(Session, RefusalsAreExplainedAndEndTheConnection) {
-    const auto registration = [](int type, int result) { return Wire(type).Int(result).Text("lan", 30).Text("", 50); };
+    const auto registration = [](int type, int result) {
+        return Wire(type).Int(result).Text("lan", 30).Text("", 50);
+    };
     const std::pair<Wire, const char*> cases[] = {
         {Wire(50).Int(1), "Tài khoản này đang chơi game\nKiểm tra và thử lại"},
         {Wire(50).Int(2), "Sai tên đăng nhập hoặc mật khẩu"},
-        {Wire(50).Int(4), "Tài khoản bị khóa do vi phạm chính sách trong game. Vui lòng liên hệ hotline để được hỗ trợ"},
+        {Wire(50).Int(4),
+         "Tài khoản bị khóa do vi phạm chính sách trong game. Vui lòng liên hệ hotline để được hỗ trợ"},
         {Wire(50).Int(3), "Đăng nhập không thành công"},
         {registration(150, 2), "Tên tài khoản lan đã tồn tại. Mời bạn chọn tên tài khoản khác"},
         {registration(150, 1), "Lỗi đăng ký"},
@@ -90,7 +102,8 @@ TEST_F(Session, TheLoginResultFillsABlankAccount) {
     const CLobbyClient& me = CLobby::Inst().me;
     EXPECT_EQ(std::tie(me.userId, me.paymentId, me.exp, me.freeSpinsUsed, me.topUpTotal, me.secondBalance),
               std::tuple(11, 22, 33, 2, 44, 55.5));
-    EXPECT_EQ(std::tie(me.userName, me.email, me.phone, me.identity), std::tuple("lan", "lan@example.com", "0901", "Huế"));
+    EXPECT_EQ(std::tie(me.userName, me.email, me.phone, me.identity),
+              std::tuple("lan", "lan@example.com", "0901", "Huế"));
     EXPECT_EQ(std::tie(me.sex, me.birthDay, me.renameAllowance), std::tuple(1, 25, 3));
     EXPECT_EQ(TextOf("TextName"), "Lan Anh");
     EXPECT_EQ(TextOf("TextXu"), "5.000.000.000");
@@ -103,19 +116,33 @@ TEST_F(Session, TheSecondLoginResultWelcomesIntoTheFullLobby) {
     server.Mute(100);
     Start({LoginMode::kAccount, "u", "p"});
     Wire result(33);
-    result.Int(11, 22, 33).Double(20'000).Text("lan", 30).Text("0.6", 10).Double(-1).Text("Lan Anh", 30).Int(1);
-    result.Double(-1).Int(-1, 2).Text("", 256).Int(44).Double(55.5).Double(-1).Text("mail", 200).Text("0901", 20);
+    result.Int(11, 22, 33)
+        .Double(20'000)
+        .Text("lan", 30)
+        .Text("0.6", 10)
+        .Double(-1)
+        .Text("Lan Anh", 30)
+        .Int(1);
+    result.Double(-1)
+        .Int(-1, 2)
+        .Text("", 256)
+        .Int(44)
+        .Double(55.5)
+        .Double(-1)
+        .Text("mail", 200)
+        .Text("0901", 20);
     Push(result.Text("Huế", 50).Int(1).Text("7/25/1990", 20).Int(3, 0, 0));
 
     EXPECT_TRUE(Shows("Hệ thống tặng bạn 20.000 Xu để chơi game. Chúc bạn vui vẻ!"));
     EXPECT_TRUE(IsShown("ButtonMail")) << "the lobby of the review mode has no mail";
     const CLobbyClient& me = CLobby::Inst().me;
-    EXPECT_EQ(std::tie(me.userId, me.secondBalance, me.birthYear, me.renameAllowance), std::tuple(11, 55, 1990, 3));
+    EXPECT_EQ(std::tie(me.userId, me.secondBalance, me.birthYear, me.renameAllowance),
+              std::tuple(11, 55, 1990, 3));
 }
 
 TEST_F(Session, AServerThatCannotBeReachedLeadsBackToTheLoginScreen) {
-    for (const auto& [address, text] :
-         {std::pair{"127.0.0.1:1", "Không thể kết nối đến máy chủ."}, {"no such host", "Chưa kết nối mạng"}}) {
+    for (const auto& [address, text] : {std::pair{"127.0.0.1:1", "Không thể kết nối đến máy chủ."},
+                                        {"no such host", "Chưa kết nối mạng"}}) {
         setenv("TAMBERIN_SERVER", address, 1);
         Start({LoginMode::kPlayNow});
         EXPECT_TRUE(Shows(text));

@@ -81,7 +81,8 @@ drive::Driver& Flow::Driver() {
 void Flow::Exchange() {
     const auto deadline = std::chrono::steady_clock::now() + kNetworkPatience;
     for (server.Poll(); IsAnythingUnderWay(server.Client()); server.Poll()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the network never fell quiet");
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the network never fell quiet");
         std::this_thread::yield();
     }
 }
@@ -166,7 +167,8 @@ void Flow::PressBack() {
 }
 
 void Flow::LogIn(const std::string& userName) {
-    CSocket::Inst().Start({.mode = LoginMode::kAccount, .userName = userName, .password = "secret", .remember = true});
+    CSocket::Inst().Start(
+        {.mode = LoginMode::kAccount, .userName = userName, .password = "secret", .remember = true});
     Settle();
     Sent();
 }
