@@ -42,6 +42,13 @@ protected:
     NodePtr CloneSelf() const override;
 
 private:
+    template <typename T>
+    void Restyle(T TextStyle::*field, T value) {
+        TextStyle style = Style();
+        style.*field = std::move(value);
+        SetStyle(std::move(style));
+    }
+
     TextBlock block_;
     float fixedHeight_ = 0;
     VerticalAlign verticalAlign_ = VerticalAlign::Top;

@@ -17,6 +17,9 @@
 
 namespace platform {
 
+struct PartsClip;
+struct PartsFile;
+
 class PartsAnimation : public Node {
 public:
     PartsAnimation() = default;
@@ -35,11 +38,8 @@ protected:
     NodePtr CloneSelf() const override;
 
 private:
-    struct Clip;
-    struct Data;
-
-    std::shared_ptr<const Data> data_;
-    const Clip* clip_ = nullptr;
+    std::shared_ptr<const PartsFile> file_;
+    const PartsClip* clip_ = nullptr;
     float time_ = 0;
     float speed_ = 1;
 };

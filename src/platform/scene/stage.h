@@ -1,6 +1,7 @@
 // The root of everything on screen. It advances the nodes that are busy and knows when to draw again.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,7 @@ private:
     friend class Node;
 
     std::vector<std::weak_ptr<Node>> busy_;
+    std::uint64_t frame_ = 0;
     bool dirty_ = true;
 };
 

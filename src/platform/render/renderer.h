@@ -1,0 +1,59 @@
+// Plays a draw list on an SDL renderer, with the design area letterboxed in its output.
+#pragma once
+
+#include <memory>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/picture_source.h"
+#include "platform/render/texture_cache.h"
+
+namespace platform {
+
+class ResourceCache;
+
+// From world space to an output of that size, whose y grows downwards.
+Transform Letterbox(PixelSize output);
+
+class Renderer {
+public:
+    enum class Quality {
+        Live,  // may use drafts: see NeedsAnotherFrame()
+        Final,
+    };
+
+    Renderer(SDL_Renderer& target, ResourceCache& resources);
+
+    void Render(const DrawList& list, Quality quality);
+    // Whether drawing the same list again would give a sharper frame.
+    bool NeedsAnotherFrame() const { return textures_.UsedDrafts(); }
+    // For when the graphics device has lost them.
+    void ForgetTextures() { textures_.Clear(); }
+
+private:
+    struct Quad;
+
+    void Draw(const DrawCommand::Fill& fill, const DrawCommand& command);
+    void Draw(const DrawCommand::Image& image, const DrawCommand& command);
+    void Draw(const DrawCommand::Sliced& sliced, const DrawCommand& command);
+    void Draw(const DrawCommand::Sector& sector, const DrawCommand& command);
+    void Draw(const DrawCommand::Text& text, const DrawCommand& command);
+    void Draw(const DrawCommand::Line& line, const DrawCommand& command);
+
+    Quad Place(const Rect& box, const DrawCommand& command) const;
+    bool SetClip(const Rect& world);
+    const Texture& PictureTexture(const PictureSource& picture, Size pixels, TextureLook look = {});
+    Bitmap ShrinkPicture(const PictureSource& picture, PixelSize size);
+    void Copy(const Texture& texture, const SDL_Rect* part, const Quad& quad, SDL_Color color);
+
+    SDL_Renderer& target_;
+    ResourceCache& resources_;
+    TextureCache textures_;
+    Transform view_;
+
+    // The frames of a sheet come one after another, so the sheet stays decoded for a moment.
+    std::shared_ptr<const PictureFile> sheetFile_;
+    Bitmap sheet_;
+    int sheetIdleFrames_ = 0;
+};
+
+}  // namespace platform
