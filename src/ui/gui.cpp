@@ -9,6 +9,7 @@
 #include "platform/scene_loader.h"
 #include "tables/shared/card_holder.h"
 #include "tables/shared/seat.h"
+#include "tables/tienlen/table.h"
 #include "ui/entry/lobby.h"
 #include "ui/entry/lobby_table.h"
 #include "ui/entry/login.h"

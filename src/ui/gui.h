@@ -147,5 +147,5 @@ private:
     std::unique_ptr<CGrTimeCounter> startCountdown_;
     std::unique_ptr<CGrTopBar> topBar_;
 
-    std::shared_ptr<CGrTLMN> tlmn_;
+    std::unique_ptr<CGrTLMN> tlmn_;
 };
