@@ -11,7 +11,7 @@ namespace platform {
 // absent or faulty is logged, with the node at fault, and reported as missing, and it gives an empty node.
 NodePtr LoadScene(std::string_view name);
 
-// Whether the scene is there and sound. One that is not is not reported as missing.
+// Whether the scene is there and sound. Asking does not report it as missing.
 bool SceneLoads(std::string_view name);
 
 }  // namespace platform

@@ -228,6 +228,7 @@ void Node::DrawTree(DrawList& list) const {
     drawChildren({children_.begin(), firstInFront});
     Draw(list);
     drawChildren({firstInFront, children_.end()});
+    DrawOverChildren(list);
 }
 
 // Actions

@@ -1,65 +1,54 @@
 #include "platform/widgets/line_editor.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
+
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
 
-bool IsContinuation(char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// The bytes of the first character; 0 when it is malformed or a control character.
-std::size_t PrintableSize(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t size = std::countl_one(lead);
-    if (size == 0) return lead >= ' ' && lead != 0x7F ? 1 : 0;
-    if (size == 1 || size > 4 || size > text.size()) return 0;
-
-    char32_t code = lead & (0x7F >> size);
-    for (const char byte : text.substr(1, size - 1)) {
-        if (!IsContinuation(byte)) return 0;
-        code = code << 6 | (byte & 0x3F);
-    }
-    constexpr std::array<char32_t, 3> kLowestBySize{0xA0, 0x800, 0x10000};
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code >= kLowestBySize[size - 2] && code <= 0x10FFFF && !surrogate ? size : 0;
+bool IsPrintable(char32_t character) {
+    const bool control = character < U' ' || (character >= 0x7F && character < 0xA0);
+    return !control && character != kReplacementCharacter;
 }
 
 }  // namespace
 
+std::string LineEditor::BeforeCaret() const {
+    return EncodeUtf8(characters_.substr(0, caret_));
+}
+
+std::string LineEditor::AfterCaret() const {
+    return EncodeUtf8(characters_.substr(caret_));
+}
+
 void LineEditor::SetText(std::string_view text) {
     const std::string copy(text);  // `text` may be a view of our own
-    Erase(0, text_.size());
+    Erase(0, characters_.size());
     Insert(copy);
 }
 
 void LineEditor::Insert(std::string_view text) {
-    std::size_t length = CountCharacters(text_);
-    while (!text.empty() && length < maxLength_) {
-        const std::size_t size = PrintableSize(text);
-        if (size == 0) {
-            text.remove_prefix(1);
-            continue;
-        }
-        if (text_.size() + size > maxBytes_) return;
-        text_.insert(caret_, text.substr(0, size));
-        caret_ += size;
-        ++length;
-        text.remove_prefix(size);
+    std::size_t bytes = text_.size();
+    for (const char32_t character : DecodeUtf8(text)) {
+        if (!IsPrintable(character)) continue;
+        bytes += EncodeUtf8({&character, 1}).size();
+        if (characters_.size() >= maxLength_ || bytes > maxBytes_) break;
+        characters_.insert(caret_++, 1, character);
     }
+    text_ = EncodeUtf8(characters_);
 }
 
 void LineEditor::Press(EditKey key) {
+    const std::size_t previous = caret_ > 0 ? caret_ - 1 : 0;
+    const std::size_t next = std::min(caret_ + 1, characters_.size());
     switch (key) {
-        case EditKey::Backspace: Erase(PreviousGap(), caret_); break;
-        case EditKey::Delete: Erase(caret_, NextGap()); break;
-        case EditKey::Left: caret_ = PreviousGap(); break;
-        case EditKey::Right: caret_ = NextGap(); break;
+        case EditKey::Backspace: Erase(previous, caret_); break;
+        case EditKey::Delete: Erase(caret_, next); break;
+        case EditKey::Left: caret_ = previous; break;
+        case EditKey::Right: caret_ = next; break;
         case EditKey::Home: caret_ = 0; break;
-        case EditKey::End: caret_ = text_.size(); break;
+        case EditKey::End: caret_ = characters_.size(); break;
         case EditKey::Enter: break;
     }
 }
@@ -74,24 +63,10 @@ void LineEditor::SetMaxBytes(std::size_t bytes) {
     SetText(text_);
 }
 
-std::size_t LineEditor::PreviousGap() const {
-    if (caret_ == 0) return 0;
-    std::size_t gap = caret_ - 1;
-    while (IsContinuation(text_[gap])) --gap;
-    return gap;
-}
-
-std::size_t LineEditor::NextGap() const {
-    return caret_ == text_.size() ? caret_ : caret_ + PrintableSize(AfterCaret());
-}
-
 void LineEditor::Erase(std::size_t from, std::size_t to) {
-    text_.erase(from, to - from);
+    characters_.erase(from, to - from);
     caret_ = from;
-}
-
-std::size_t CountCharacters(std::string_view text) {
-    return text.size() - std::ranges::count_if(text, IsContinuation);
+    text_ = EncodeUtf8(characters_);
 }
 
 }  // namespace platform

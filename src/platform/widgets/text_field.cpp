@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "platform/render/draw_list.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
 
-constexpr std::string_view kMaskSign = "•";
+constexpr char32_t kMaskSign = U'•';
 constexpr float kDefaultFontSize = 24;
 constexpr float kBackgroundPadding = 12;
 constexpr float kCaretWidth = 2;
@@ -100,8 +101,8 @@ void TextField::Press(EditKey key) {
 }
 
 void TextField::Refresh() {
-    const std::string head = std::string(editor_.BeforeCaret()) + composing_;
-    shown_.SetText(ShowsPlaceholder() ? placeholder_ : Displayed(head + std::string(editor_.AfterCaret())));
+    const std::string head = editor_.BeforeCaret() + composing_;
+    shown_.SetText(ShowsPlaceholder() ? placeholder_ : Displayed(head + editor_.AfterCaret()));
     caretX_ = focused_ ? Measure(head) : 0;
     caretLit_ = focused_;
     blinkSeconds_ = 0;
@@ -111,9 +112,7 @@ void TextField::Refresh() {
 
 std::string TextField::Displayed(std::string_view text) const {
     if (!masked_) return std::string(text);
-    std::string mask;
-    for (std::size_t left = CountCharacters(text); left > 0; --left) mask += kMaskSign;
-    return mask;
+    return EncodeUtf8(std::u32string(DecodeUtf8(text).size(), kMaskSign));
 }
 
 float TextField::Measure(std::string_view text) const {
