@@ -72,6 +72,10 @@ void CGrCard::HideDark() {
     overlay_.SetVisible(false);
 }
 
+bool CGrCard::IsDark() const {
+    return overlay_.IsVisible();
+}
+
 void CGrCard::SetVisible(bool visible) {
     root_.SetVisible(visible);
 }

@@ -45,6 +45,7 @@ public:
     // The overlay that darkens the card. Turning the card to its back takes it off.
     void ShowDark();
     void HideDark();
+    bool IsDark() const;
 
     void SetVisible(bool visible);
     bool IsVisible() const;
