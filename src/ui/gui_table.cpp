@@ -28,8 +28,8 @@ void CGui::VisitCurrentTable(Visitor&& visit) {
 }
 
 void CGui::CreateTables() {
-    ForEachTable([this]<typename Screen>(GameId, ScreenId, std::shared_ptr<Screen>& screen) {
-        screen = std::make_shared<Screen>(*root_);
+    ForEachTable([this]<typename Screen>(GameId, ScreenId, std::unique_ptr<Screen>& screen) {
+        screen = std::make_unique<Screen>(*root_);
     });
 }
 
