@@ -28,8 +28,8 @@ def face(word, tone, *features):
     return svg.canvas(
         120, 120,
         svg.circle(60, 60, 57, skin, stroke="#a9690f", stroke_width=1.5),
-        svg.place(60, 50, features),
-        art.badge(word, 88, 32, tone).at(60, 97))
+        svg.place(60, 47, features),
+        art.badge(word, 84, 32, tone).at(60, 94))
 
 
 def both_sides(*parts):
@@ -40,7 +40,8 @@ def rank(word, tone):
     """A Phỏm result: a rosette with the word across it."""
     return svg.canvas(
         136, 124,
-        art.medal(size=122, tone=tone, icon="crown" if tone == "gold" else "star").at(68, 62),
+        svg.circle(68, 62, 58, NIGHT_DEEP),
+        art.medal(size=122, tone=tone).at(68, 63),
         art.badge(word, 116, 46, tone).at(68, 62))
 
 
@@ -69,10 +70,10 @@ define.pictures("res/quorvel/avatar", {
     "nhat.png": rank("Nhất", "gold"),
     "nhi.png": rank("Nhì", "blue"),
     "ba.png": rank("Ba", "green"),
-    "bet.png": rank("Bét", "grey"),
+    "bet.png": rank("Bét", "violet"),
     "iconking.png": svg.canvas(48, 48, art.icon("crown", 34, svg.GOLD_METAL).at(24, 15),
                                art.badge("Cái", 44, 22).at(24, 35)),
-    "home.png": svg.canvas(60, 40, art.badge("Chủ", 42, 20, "orange").at(22, 13)),
+    "home.png": svg.canvas(84, 44, art.badge("Chủ", 44, 22, "orange").at(23, 13)),
 })
 
 define.pictures("res/quorvel/chan", {

@@ -26,7 +26,7 @@ void CGrCardHolder::StartDeal(const CGameClient& first, int total, int perPass) 
     deal_.reset();
     CGameLogic* logic = Logic();
     if (!logic || total <= 0 || perPass <= 0) return;
-    Deal deal{.userIds = {}, .total = total};
+    Deal deal{.total = total};
     for (const CGameClient* player = &first; player && std::ssize(deal.userIds) < perPass;
          player = logic->GetNextClient(*player)) {
         deal.userIds.push_back(player->userId);

@@ -27,10 +27,11 @@ namespace {
 
 constexpr float kAvatarRadius = 40;
 constexpr Vec2 kGoldRise{0, 50};
+constexpr float kGoldMaxWidth = 190;  // what the outermost seats have room for
 constexpr float kFadeSeconds = 1;
 
-// The parts of the scene file lie at 0, so the avatar and its timer are behind them.
-enum ZOrder { kFrameZ = -4, kAvatarZ, kStampZ, kTimerZ, kMarkZ = 1, kWordZ, kGoldZ };
+// The parts of the scene file lie at 0, so the name plate is in front of the avatar and its marks.
+enum ZOrder { kFrameZ = -5, kAvatarZ, kStampZ, kTimerZ, kMarkZ, kWordZ = 1, kGoldZ };
 
 template <typename T, typename... Args>
 T& AddPart(Node& root, const char* name, int zOrder, Args&&... args) {
@@ -44,6 +45,7 @@ Label& AddLevelUpLabel(Node& root) {
     auto& label = AddPart<Label>(root, "LevelUp", kWordZ, "Lên cấp", kRegularFont, 30);
     label.SetColor({22, 196, 4});
     label.SetShadow(platform::kBlack);
+    label.SetOutline(platform::kBlack, 2.5f);
     label.SetPosition(0, 40);
     return label;
 }
@@ -76,6 +78,7 @@ CGrClient::CGrClient(Node& parent)
       goldEffect_(std::make_unique<CBitmapText>(root_, Vec2(), kGoldZ)),
       bubble_(std::make_unique<CGrSeatBubble>(parent, root_)) {
     AddPart<platform::Button>(root_, "ButtonAvatar", kFrameZ, "res/quorvel/07_gameplay/bg_avt_1.png");
+    goldEffect_->SetMaxWidth(kGoldMaxWidth);
     CreateMarks();
     Clear();
     HideCardCount();

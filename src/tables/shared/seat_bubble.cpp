@@ -21,7 +21,7 @@ constexpr float kMinWidth = 64;
 // From the centre of the avatar to the near edge of the bubble.
 constexpr float kGapAbove = 58;
 constexpr float kGapBelow = 90;
-constexpr float kGapBeside = 82;
+constexpr float kGapBeside = 68;
 constexpr float kScreenMargin = 6;
 // Seats below this height have the local player's hand above them.
 constexpr float kBottomRow = 120;

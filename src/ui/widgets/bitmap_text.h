@@ -17,6 +17,9 @@ public:
     // It starts hidden.
     explicit CBitmapText(platform::Node& parent, platform::Vec2 position = {}, int zOrder = 0);
 
+    // A longer amount shrinks to fit.
+    void SetMaxWidth(float width);
+
     // Pulses once and stays.
     void Show(const std::string& text, MoneyStyle style);
     // Pulses once, then drifts by `offset` while it fades away.
