@@ -50,8 +50,8 @@ def _stand(caption, tone, width, height):
         width, height,
         svg.rect(18, 0, width - 36, height - 12, 0, svg.linear(BLACK, (0.15, shades.edge), shades.dark),
                  stroke=svg.GOLD_METAL, stroke_width=2),
-        svg.text(caption, width / 2, height - 74, 19, svg.GOLD_LEAF, outline=shades.edge),
-        [art.icon("star", 14).at(width / 2 + side * 72, height - 74) for side in (-1, 1)],
+        svg.text(caption, width / 2, height - 82, 19, svg.GOLD_LEAF, outline=shades.edge),
+        [art.icon("star", 14).at(width / 2 + side * 72, height - 82) for side in (-1, 1)],
         svg.rect(4, height - 58, width - 8, 48, 14, svg.linear(BLACK, "#14224a"), stroke=svg.GOLD_METAL,
                  stroke_width=3, filter=svg.shadow(3, 2)))
 
@@ -66,10 +66,10 @@ define.pictures("res/entry", {
                           art.medal(size=60, icon="star")),
     "room2.png": _machine("PHÒNG 1K", "1.000 Xu / dòng", "violet", art.coin(38), art.medal(size=60, icon="trophy")),
     "room3.png": _machine("PHÒNG 10K", "10.000 Xu / dòng", "red", _SEVEN, art.icon("crown", 64), 240),
-    "stand0.png": _stand("LÀM QUEN", "green", 212, 125),
-    "stand1.png": _stand("HŨ THƯỞNG", "blue", 212, 125),
-    "stand2.png": _stand("HŨ THƯỞNG", "violet", 212, 125),
-    "stand3.png": _stand("HŨ THƯỞNG", "red", 240, 113),
+    "stand0.png": _stand("LÀM QUEN", "green", 212, 133),
+    "stand1.png": _stand("HŨ THƯỞNG", "blue", 212, 133),
+    "stand2.png": _stand("HŨ THƯỞNG", "violet", 212, 133),
+    "stand3.png": _stand("HŨ THƯỞNG", "red", 240, 121),
     "avatar_ring.png": svg.canvas(92, 92, svg.circle(46, 46, 41.5, stroke=svg.GOLD_METAL, stroke_width=4,
                                                      filter=svg.shadow(0.5, 1))),
 })

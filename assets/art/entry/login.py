@@ -67,7 +67,7 @@ def _still_life():
         art.chip("", 62, "red").at(62, 132, rotate=-20), art.chip("", 48, "green").at(426, 122, rotate=20),
         [art.coin(size).at(x, y, rotate=turn)
          for x, y, size, turn in ((150, 84, 36, 20), (336, 72, 30, -25), (48, 344, 32, 35), (448, 346, 28, 10))],
-        [art.sparkle(size).at(x, y) for x, y, size in ((244, 84, 40), (410, 196, 30), (96, 210, 24), (280, 352, 30))])
+        [art.sparkle(size).at(x, y) for x, y, size in ((244, 84, 40), (466, 262, 26), (30, 262, 24))])
 
 
 def _room():

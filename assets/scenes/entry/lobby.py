@@ -6,6 +6,12 @@ from kit.palette import GOLD, alpha
 _HEADER_HEIGHT, _FOOTER_HEIGHT = 76, 84
 _LIST_HEIGHT = ui.HEIGHT - _HEADER_HEIGHT - _FOOTER_HEIGHT
 
+_EMBLEM_BUTTON = 0  # opens nothing, so it shows only when the server asks for it
+_SHELF = (4, 5, 3, 10, 6, 2, 8, 7, 9, 1, _EMBLEM_BUTTON)
+
+_WELCOME = ("Chào mừng bạn đến với Tamberin!   •   Tiến Lên, Phỏm, Xâm Lốc, Mậu Binh, Chắn, Ba Cây, Liêng, Xì Tố "
+            "và Xóc Đĩa đang chờ bạn.   •   Chúc bạn chơi vui và gặp nhiều may mắn!")
+
 
 def _bar_button(name, icon, caption, x, bar_height, panel_width=None, **keys):
     """A captioned icon, over a larger touch panel when it has a width for one."""
@@ -21,12 +27,10 @@ def _caption(name, text, x, y):
 
 def _games():
     """The server's order moves the games to the grid. Those that it leaves out stay small, on a shelf above."""
-    def tile(number):
-        return nodes.button(f"ButtonGame{number}", f"res/entry/game{number}.png", 74 + 90 * ((number - 2) % 11), 436,
-                            scale=0.46, visible=number != 0)
-
+    tiles = [nodes.button(f"ButtonGame{number}", f"res/entry/game{number}.png", 119 + 90 * place, 432, scale=0.43,
+                          visible=number != _EMBLEM_BUTTON) for place, number in enumerate(_SHELF)]
     return nodes.scroll("ScrollView1", 44, _FOOTER_HEIGHT + 4, ui.WIDTH - 44, _LIST_HEIGHT,
-                        direction="horizontal").add(tile(number) for number in range(11))
+                        direction="horizontal").add(tiles)
 
 
 def _slot_rooms():
@@ -34,7 +38,7 @@ def _slot_rooms():
     def room(number, x, width=212, stand_height=125):
         return nodes.button(f"ButtonGame{number}", f"res/entry/room{number}.png", x, 14 + stand_height,
                             anchor=(0.5, 0)).add(
-            nodes.sprite("Stand", f"res/entry/stand{number}.png", width / 2, 2 - stand_height / 2, z=-1))
+            nodes.sprite("Stand", f"res/entry/stand{number}.png", width / 2, 6 - stand_height / 2, z=-1))
 
     trial = room(0, 166).add(ui.heading("TextFree", "Miễn phí", 106, -89, 26))
     return nodes.scroll("ScrollView2", 0, _FOOTER_HEIGHT, ui.WIDTH, _LIST_HEIGHT, direction="horizontal",
@@ -60,11 +64,11 @@ def _header():
 
 
 def _news():
+    """The text hangs by its right end, so that a long one passes through whole."""
     y = ui.HEIGHT - _HEADER_HEIGHT / 2 + 1
     return [
         nodes.panel("Panel2", 292, y - 17, 386, 34, image=art.plate(50, 34, radius=8), clip=True, touch=True).add(
-            ui.text("Text1", "Chào mừng bạn đến với Tamberin. Chúc bạn chơi vui và gặp nhiều may mắn!", 0, 17, 18,
-                    align="left")),
+            ui.text("Text1", _WELCOME, 0, 17, 18, align="right")),
         ui.icon_button("ButtonReport", "bell", 280, y, 46),
     ]
 

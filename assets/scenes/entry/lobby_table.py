@@ -4,7 +4,7 @@ from kit import art, define, nodes, svg, ui
 from kit.palette import MUTED, TONES, WHITE, alpha
 
 _LIST_LEFT, _LIST_WIDTH = 28, 1080
-_LIST_BOTTOM, _LIST_HEIGHT = 92, 418
+_LIST_BOTTOM, _LIST_HEIGHT = 84, 426
 _ROW_HEIGHT = 70
 _BAR_WIDTH, _BAR_HEIGHT = 326, 8
 _FOOTER_HEIGHT = 84
@@ -50,8 +50,7 @@ def _title_bar():
             ui.heading("Text_1", "", ui.CENTRE_X, middle, 34),
             [ui.divider(ui.CENTRE_X + side * 220, middle, 180) for side in (-1, 1)]),
         ui.icon_button("ButtonBack", "back", 56, y, 60),
-        nodes.panel("PanelRule", ui.WIDTH - 208, y - 34, 190, 68, touch=True).add(
-            nodes.sprite("Face", art.button(170, 52, "Luật chơi", "quiet", icon="book"), 95, 33)),
+        nodes.button("PanelRule", art.button(170, 52, "Luật chơi", "quiet", icon="book"), ui.WIDTH - 113, y),
     ]
 
 

@@ -35,8 +35,8 @@ _login = [
 _register = [
     ui.note("Text1", "Từ 6 đến 15 ký tự, chỉ gồm chữ không dấu và số", _REGISTER_X - 234, 359, 16, align="left"),
     ui.note("Text2", "Từ 6 ký tự trở lên, khác với tên tài khoản", _REGISTER_X - 234, 267, 16, align="left"),
-    _button("ButtonRegSubmit", "Tạo tài khoản", _REGISTER_X - _HALF, 188, "gold"),
-    _button("ButtonCancel", "Huỷ", _REGISTER_X + _HALF, 188, "quiet"),
+    _button("ButtonRegSubmit", "Tạo tài khoản", _REGISTER_X - _HALF, 182, "gold"),
+    _button("ButtonCancel", "Huỷ", _REGISTER_X + _HALF, 182, "quiet"),
     _button("ButtonLoginShow", "Đã có tài khoản", _REGISTER_X - _HALF, 74, "blue", height=52),
     _button("ButtonHelp", "Hướng dẫn", _REGISTER_X + _HALF, 74, "quiet", height=52),
 ]
