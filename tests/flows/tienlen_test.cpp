@@ -192,6 +192,18 @@ TEST_F(TienLen, AWatcherSeesBacksCountsAndPlaysButNoButtons) {
     EXPECT_FALSE(IsShown("ButtonSort") || IsShown("ButtonLeft") || IsShown("ButtonPut"));
 }
 
+TEST_F(TienLen, ATouchThatOutlastsTheTableDoesNothing) {
+    for (const char* target : {"ButtonPut", "ButtonSort", "2_co"}) {
+        StartRound();
+        GiveTurn(kMyId);
+        const Vec2 point = Driver().Find(target).value().center;
+        Driver().TouchDown(point);
+        Push(Wire(58).Int(kMyId));
+        Driver().TouchUp(point);
+        EXPECT_THAT(Sent(), IsEmpty()) << target;
+    }
+}
+
 TEST_F(TienLen, WildMessagesDoNoHarm) {
     constexpr int kTypes[] = {34, 242, 501, 502, 504, 506, 508, 509, 65};
     constexpr int kNumbers[] = {0, 1, 1, 2, 3, 4, 13, 14, -1, kMyId, IdOf(0), IdOf(2), INT_MAX, INT_MIN};

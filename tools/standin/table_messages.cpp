@@ -18,7 +18,7 @@ CPacket PlayerJoined(const Account& player, const Place& place) {
     packet.WriteInt(place.chair == kNoChair /*watching*/).WriteInt(place.isBanker);
     packet.WriteInt(player.experience).WriteDouble(player.gold).WriteString(player.userName, kNameWidth);
     packet.WriteInt(1 /*joined*/).WriteString(player.displayName, kNameWidth);
-    return packet.WriteString(player.avatarUrl, kUrlWidth).WriteInt(0);
+    return packet.WriteString(player.avatarUrl, kUrlWidth).WriteInt(player.sex);
 }
 
 }  // namespace standin

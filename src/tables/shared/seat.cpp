@@ -162,6 +162,7 @@ void CGrClient::HideTimeTurn() {
 
 void CGrClient::ShowResult(const CGameClient& player, bool withSound) {
     const double change = player.goldChange;
+    passText_.SetVisible(false);  // it would cover the face
     levelUp_.SetVisible(HasGainedLevel(player));
     Mark(SeatMark::kWin).SetVisible(change > 0);
     Mark(SeatMark::kLose).SetVisible(change < 0);
