@@ -44,10 +44,10 @@ def flight(picture, start, seconds, pose):
 
 def thrown(picture, chance, reach):
     """Leaps from the middle in an arc, and falls off the screen."""
-    across, lift = chance.uniform(-reach, reach), chance.uniform(750, 1450)
-    size, spin = chance.uniform(0.55, 1), chance.uniform(-540, 540)
-    return flight(picture, chance.uniform(0.01, 0.5), chance.uniform(0.8, 1), lambda p: {
-        "x": across * p, "y": lift * p + (FLOOR - lift) * p * p,
+    across, lift = chance.uniform(-reach, reach), chance.uniform(250, 1500)
+    size, spin = chance.uniform(0.45, 0.85), chance.uniform(-540, 540)
+    return flight(picture, chance.uniform(0.01, 0.65), chance.uniform(0.7, 0.85), lambda p: {
+        "x": across * p * (2 - p), "y": lift * p + (FLOOR - lift) * p * p,
         "scale": size * min(1, 0.3 + 3 * p), "rotation": spin * p})
 
 

@@ -23,21 +23,24 @@ def scrolling_text(x, y, width, height, size, align):
         ui.body("TextContent", "", width / 2, height / 2, width - 28, height, size, align))
 
 
-def dialog(panel_name, title, *buttons, close="ButtonClose"):
-    """A text above a row of buttons, each given as (name, caption, tone)."""
+def dialog(panel_name, title, *buttons, close="ButtonClose", emblem=None):
+    """A text, with an optional emblem over it, above a row of buttons, each given as (name, caption, tone)."""
     width, height, pitch = 660, 380, 250
     first = (width - pitch * (len(buttons) - 1)) / 2
     return ui.screen(
         ui.dim(strength=0.3),
         ui.popup(panel_name, title, width, height, close).add(
             ui.well("Well", width / 2, 219, width - 72, 214),
-            scrolling_text(44, 118, width - 88, 202, 26, "center"),
+            emblem and [nodes.sprite("Glow", art.glow(170, 110), width / 2, 270, opacity=110),
+                        nodes.sprite("Emblem", emblem, width / 2, 270)],
+            scrolling_text(44, 118, width - 88, 112 if emblem else 202, 26, "center"),
             (ui.button(name, caption, first + pitch * index, 64, 220, 62, tone)
              for index, (name, caption, tone) in enumerate(buttons))))
 
 
 def wait():
     return ui.screen(
+        ui.dim(strength=0.3),
         ui.panel("Panel", ui.CENTRE_X, ui.CENTRE_Y, 280, 180),
         nodes.sprite("spinner_1", art.spinner(84), ui.CENTRE_X, ui.CENTRE_Y + 24),
         ui.text("TextContent", "", ui.CENTRE_X, ui.CENTRE_Y - 50, 25, width=240))
@@ -77,10 +80,9 @@ def quick_chat():
 def loading():
     return ui.screen(
         ui.backdrop(),
-        nodes.sprite("Glow", art.glow(620, 300), ui.CENTRE_X, 380, opacity=90),
-        nodes.sprite("Name", art.headline("Tamberin", 520, 130), ui.CENTRE_X, 380),
-        nodes.sprite("Spinner", art.spinner(64), ui.CENTRE_X, 230),
-        ui.note("Caption", "Đang tải...", ui.CENTRE_X, 170, 22))
+        nodes.sprite("Logo", "res/entry/logo.png", ui.CENTRE_X, 390),
+        nodes.sprite("Spinner", art.spinner(64), ui.CENTRE_X, 210),
+        ui.note("Caption", "Đang tải...", ui.CENTRE_X, 152, 22))
 
 
 define.scene("LayerLoading.csb", loading())
@@ -89,10 +91,13 @@ define.scene("LayerPopupContent.csb", rules())
 define.scene("LayerPopupChat.csb", quick_chat())
 define.scene("LayerPopupEffect.csb", ui.screen())
 define.scene("LayerPopupOk.csb", dialog("Image_1_0", "Thông báo", ("ButtonClose2", "Đóng", "gold")))
-define.scene("LayerPopupRetry.csb", dialog("Image_1_0", "Mất kết nối", ("ButtonOk", "Thử lại", "gold"), close=None))
+define.scene("LayerPopupRetry.csb", dialog(
+    "Image_1_0", "Mất kết nối", ("ButtonOk", "Thử lại", "gold"), close=None, emblem=art.icon("warning", 72)))
 define.scene("LayerPopupConfirm.csb", dialog(
     "Image_1_0", "Xác nhận", ("ButtonCancel", "Không", "quiet"), ("ButtonOk", "Đồng ý", "gold")))
 define.scene("LayerPopupConfirm2.csb", dialog(
-    "Image1", "Không đủ Xu", ("ButtonFree", "Xu miễn phí", "green"), ("ButtonPayment", "Nạp Xu", "gold")))
+    "Image1", "Không đủ Xu", ("ButtonFree", "Xu miễn phí", "green"), ("ButtonPayment", "Nạp Xu", "gold"),
+    emblem=art.coin(72)))
 define.scene("LayerPopupConfirm3.csb", dialog(
-    "Image1", "Hỗ trợ", ("ButtonFree", "Fanpage", "blue"), ("ButtonPayment", "Gọi hỗ trợ", "gold")))
+    "Image1", "Hỗ trợ", ("ButtonFree", "Fanpage", "blue"), ("ButtonPayment", "Gọi hỗ trợ", "gold"),
+    emblem=art.icon("phone", 72)))

@@ -3,15 +3,17 @@
 from kit import define, nodes, svg, ui
 from kit.palette import GOLD, NIGHT_DEEP, TONES, alpha, mix
 
+LIME = "#4dff7c"  # stands out from the felt and from the gold frame of an avatar
+
 
 def ring_colour(degrees):
     """The ring drains clockwise from the top, so its leading end turns from green through gold to red."""
-    if degrees < 240:
-        return mix(TONES["green"].light, GOLD, max(0, (degrees - 120) / 120))
-    return mix(GOLD, TONES["red"].base, min(1, (degrees - 240) / 80))
+    if degrees < 270:
+        return mix(LIME, GOLD, max(0, (degrees - 240) / 30))
+    return mix(GOLD, TONES["red"].base, min(1, (degrees - 270) / 30))
 
 
-def timer_ring(size=108, radius=45, thickness=7, step=3):
+def timer_ring(size=108, radius=45, thickness=8, step=3):
     centre = size / 2
 
     def piece(degrees):
