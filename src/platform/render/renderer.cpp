@@ -55,6 +55,12 @@ Rect EllipseInPixels(const std::array<int, 4>& ellipse, Size size) {
     return {part(0, size.width), part(1, size.height), part(2, size.width), part(3, size.height)};
 }
 
+Rect FractionOf(const SDL_Rect& part, PixelSize whole) {
+    const auto share = [](int length, int of) { return static_cast<float>(length) / static_cast<float>(of); };
+    return {share(part.x, whole.width), share(part.y, whole.height), share(part.w, whole.width),
+            share(part.h, whole.height)};
+}
+
 // One axis of a nine-slice: where its three bands begin and end, in the texture and in pixels on screen.
 struct Bands {
     std::array<int, 4> from;
@@ -147,13 +153,8 @@ void Renderer::Render(const DrawList& list, Quality quality) {
 void Renderer::Draw(const DrawCommand::Fill& /*fill*/, const DrawCommand& command) {
     const SDL_Color color = Faded(command.color, command);
     const Quad quad = Place(command.box, command).Snapped();
-    const auto [width, height] = quad.size;
     if (quad.IsTurned()) {
-        const std::array corners{Vertex(quad.At(0, 0), color), Vertex(quad.At(width, 0), color),
-                                 Vertex(quad.At(width, height), color), Vertex(quad.At(0, height), color)};
-        constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(&target_, nullptr, corners.data(), corners.size(), kTriangles.data(),
-                           kTriangles.size());
+        DrawTriangles(nullptr, {}, quad, color);
         return;
     }
     const SDL_FRect rect = quad.Upright();
@@ -179,6 +180,7 @@ void Renderer::Draw(const DrawCommand::Sliced& sliced, const DrawCommand& comman
     const Texture& texture = PictureTexture(*sliced.picture, pixels);
     if (!texture.handle) return;
     const Quad quad = Place(command.box, command).Snapped();
+    const SDL_Color color = Faded(command.color, command);
     const Rect& middle = sliced.middle;
     const Bands x = SliceAxis(middle.x / points.width, middle.Right() / points.width, texture.pixels.width,
                               pixels.width, quad.size.width);
@@ -190,7 +192,13 @@ void Renderer::Draw(const DrawCommand::Sliced& sliced, const DrawCommand& comman
                                 y.from[row + 1] - y.from[row]};
             const Rect to{x.to[column], y.to[row], x.to[column + 1] - x.to[column],
                           y.to[row + 1] - y.to[row]};
-            if (!to.IsEmpty()) Copy(texture, &from, quad.Part(to), Faded(command.color, command));
+            if (to.IsEmpty()) continue;
+            // Turned one by one, the pieces would not meet.
+            if (quad.IsTurned()) {
+                DrawTriangles(texture.handle.get(), FractionOf(from, texture.pixels), quad.Part(to), color);
+            } else {
+                Copy(texture, &from, quad.Part(to), color);
+            }
         }
     }
 }
@@ -320,6 +328,19 @@ Bitmap Renderer::ShrinkPicture(const PictureSource& picture, PixelSize size) {
     }
     sheetIdleFrames_ = 0;
     return shrink(sheet_);
+}
+
+// `part` is in fractions of the texture, which may be null.
+void Renderer::DrawTriangles(SDL_Texture* texture, const Rect& part, const Quad& quad, SDL_Color color) {
+    const auto corner = [&](float x, float y) {
+        return Vertex(quad.At(x * quad.size.width, y * quad.size.height), color,
+                      {part.x + x * part.width, part.y + y * part.height});
+    };
+    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(&target_, texture, corners.data(), corners.size(), kTriangles.data(),
+                       kTriangles.size());
 }
 
 void Renderer::Copy(const Texture& texture, const SDL_Rect* part, const Quad& quad, SDL_Color color) {

@@ -43,6 +43,7 @@ private:
     bool SetClip(const Rect& world);
     const Texture& PictureTexture(const PictureSource& picture, Size pixels, TextureLook look = {});
     Bitmap ShrinkPicture(const PictureSource& picture, PixelSize size);
+    void DrawTriangles(SDL_Texture* texture, const Rect& part, const Quad& quad, SDL_Color color);
     void Copy(const Texture& texture, const SDL_Rect* part, const Quad& quad, SDL_Color color);
 
     SDL_Renderer& target_;
