@@ -104,6 +104,10 @@ void CGui::ShowLobbyTable() {
     lobbyTable_->Show();
 }
 
+void CGui::UpdateGoldClientAllLobby() {
+    lobby_->UpdateProfile();
+}
+
 void CGui::LogOut() {
     CGlobal::Inst().screenState = ScreenState::kLogin;
     CSocket::Inst().Close();

@@ -79,6 +79,8 @@ public:
     void ShowLobbyTable();
     // Closes the connection, forgets what belonged to the account and returns to the login screen.
     void LogOut();
+    // Shows the account's gold on every screen outside the tables.
+    void UpdateGoldClientAllLobby();
 
     // The current table (gui_table.cpp). Without a rules object these do nothing.
     void ShowInGame();

@@ -35,14 +35,16 @@ void SheddingTable::GiveTurn(int chair) {
 void SheddingTable::MoveAutomatically(int chair) {
     const bool plays = At(chair)->isBot || tableCards_.IsEmpty();
     const CCardSet play = plays ? ChoosePlay(hands_[chair]) : CCardSet();
-    play.IsEmpty() ? Pass(chair) : Play(chair, play);
+    if (play.IsEmpty()) return Pass(chair);
+    Play(chair, play);
 }
 
 void SheddingTable::OnPlayRequest(int chair, CPacket& request) {
     if (chair != TurnChair()) return;
     const CCardSet play = ReadCountedCards(request).SortedByValue();
     const bool held = std::ranges::all_of(play, [&](CCard card) { return hands_[chair].Contains(card); });
-    held&& IsLegal(play) ? Play(chair, play) : AnnounceTurn();
+    if (!held || !IsLegal(play)) return AnnounceTurn();
+    Play(chair, play);
 }
 
 void SheddingTable::OnPassRequest(int chair) {
