@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/download/http_client.h"
 #include "platform/services/audio.h"
 #include "platform/services/bridge.h"
 #include "platform/services/credentials.h"
@@ -42,6 +43,7 @@ public:
     Audio audio;
     KeyValueStore store;
     Bridge bridge;
+    HttpClient http{mainQueue};
     // Tests put their own in, before the game starts.
     std::unique_ptr<Credentials> credentials;
     std::unique_ptr<Facebook> facebook;

@@ -1,0 +1,107 @@
+#include "platform/download/asset_manager.h"
+
+#include "platform/log.h"
+#include "platform/services/services.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kLargestManifest = 4 << 20;
+constexpr std::chrono::seconds kManifestTimeLimit{15};
+constexpr std::chrono::minutes kAssetTimeLimit{5};
+constexpr int kDownloadsAtOnce = 4;
+
+}  // namespace
+
+AssetManager::AssetManager(Services& services, std::string_view manifestName, const std::string& storagePath)
+    : services_(services), store_(services.files.PackagedRoot(), storagePath, manifestName) {
+    const std::string packaged = services.files.Resolve(manifestName);
+    if (packaged.empty()) return;
+    local_ = store_.Recorded();
+    if (!local_) local_ = Manifest::Load(packaged);
+}
+
+void AssetManager::Fetch(HttpRequest request, HttpClient::Callback then) {
+    services_.http.Get(std::move(request), [alive = std::weak_ptr(alive_), then](HttpResponse response) {
+        if (!alive.expired()) then(std::move(response));
+    });
+}
+
+template <typename Work, typename Then>
+void AssetManager::InBackground(Work work, Then then) {
+    worker_.Post([&queue = services_.mainQueue, alive = std::weak_ptr(alive_), work = std::move(work), then] {
+        queue.Post([alive, then, result = work()] {
+            if (!alive.expired()) then(result);
+        });
+    });
+}
+
+void AssetManager::Update(Listener listener) {
+    listener_ = std::move(listener);
+    if (!local_) return listener_(UpdateEvent::kNoLocalManifest);
+    Fetch({local_->manifestUrl, kLargestManifest, kManifestTimeLimit},
+          [this](HttpResponse response) { OnManifest(std::move(response)); });
+}
+
+void AssetManager::OnManifest(HttpResponse response) {
+    if (!response.IsOk()) return listener_(UpdateEvent::kManifestDownloadFailed);
+    remote_ = Manifest::Parse(std::move(response.body));
+    if (!remote_) return listener_(UpdateEvent::kManifestParseFailed);
+    // An update that was cut off and then withdrawn may have replaced files of the recorded version.
+    if (remote_->version == local_->version && !store_.HasUnfinishedUpdate()) {
+        return listener_(UpdateEvent::kAlreadyUpToDate);
+    }
+    listener_(UpdateEvent::kNewVersionFound);
+    StartRun();
+}
+
+void AssetManager::StartRun() {
+    InBackground([this] { return store_.Plan(*remote_); },
+                 [this](const UpdatePlan& plan) {
+                     plan_ = plan;
+                     started_ = 0;
+                     failed_ = false;
+                     Advance();
+                 });
+}
+
+void AssetManager::Advance() {
+    for (; running_ < kDownloadsAtOnce && started_ < plan_.absent.size(); ++running_) {
+        const Asset& asset = plan_.absent[started_++];
+        Fetch({remote_->UrlOf(asset), asset.size, kAssetTimeLimit},
+              [this, asset](HttpResponse response) { OnDownloaded(asset, std::move(response)); });
+    }
+    if (running_ > 0) return;
+    if (failed_) return listener_(UpdateEvent::kUpdateFailed);
+    Install();
+}
+
+void AssetManager::OnDownloaded(const Asset& asset, HttpResponse response) {
+    if (response.error == HttpResponse::Error::kBadCompression) listener_(UpdateEvent::kDecompressionFailed);
+    // The player would otherwise wait for a silent server once for every file.
+    if (response.error == HttpResponse::Error::kTimedOut) started_ = plan_.absent.size();
+    if (!response.IsOk()) return OnAssetDone(asset, false);
+    InBackground([this, asset, body = std::move(response.body)] { return store_.Keep(asset, body); },
+                 [this, asset](bool kept) { OnAssetDone(asset, kept); });
+}
+
+void AssetManager::OnAssetDone(const Asset& asset, bool kept) {
+    --running_;
+    if (!kept) {
+        failed_ = true;
+        Log("Cannot update {}", asset.path);
+    }
+    listener_(kept ? UpdateEvent::kAssetUpdated : UpdateEvent::kAssetFailed);
+    listener_(UpdateEvent::kProgress);
+    Advance();
+}
+
+void AssetManager::Install() {
+    InBackground([this] { return store_.Install(*remote_, plan_.changed); },
+                 [this](bool installed) {
+                     services_.files.ForgetResolved();
+                     listener_(installed ? UpdateEvent::kUpdateFinished : UpdateEvent::kUpdateFailed);
+                 });
+}
+
+}  // namespace platform

@@ -1,0 +1,214 @@
+#include <filesystem>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "platform/download/asset_manager.h"
+#include "platform/services/services.h"
+#include "support/publisher.h"
+#include "support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using Clock = std::chrono::steady_clock;
+using Error = HttpResponse::Error;
+using enum UpdateEvent;
+
+class Download : public testing::Test {
+protected:
+    Download() { Restart(); }
+
+    void Restart() {
+        manager.reset();
+        services.emplace(ServiceOptions{package.Path(), home.Path(), true});
+    }
+
+    void Await(const std::function<bool()>& condition) {
+        for (const auto deadline = Clock::now() + 60s; !condition(); std::this_thread::sleep_for(1ms)) {
+            if (Clock::now() > deadline) throw std::runtime_error("waited in vain");
+            web.Poll();
+            services->Poll();
+        }
+    }
+
+    TempFolder package;
+    TempFolder home;
+    Publisher web;
+    std::optional<Services> services;
+    std::optional<AssetManager> manager;
+};
+
+TEST_F(Download, EveryRequestIsAnsweredOnceOnTheMainThread) {
+    WriteFileAtomically(home / "private", "mine");
+    HttpServer other;
+    web.Serve("/fits", "0123456789");
+    web.Serve("/large", "0123456789+");
+    web.Serve("/moved", "", 302, "Location: /fits\r\n");
+    web.Serve("/loop", "", 302, "Location: /loop\r\n");
+    web.Serve("/to-file", "", 302, "Location: file://" + home / "private" + "\r\n");
+    web.Serve("/to-ftp", "", 302, "Location: ftp" + other.Url("/").substr(4) + "\r\n");
+    web.Hold("/silent");
+    const std::tuple<std::string, Error, std::string> cases[] = {
+        {web.Url("/silent"), Error::kTimedOut, ""},
+        {web.Url("/fits"), Error::kNone, "0123456789"},
+        {web.Url("/moved"), Error::kNone, "0123456789"},
+        {web.Url("/absent"), Error::kNone, "Not found"},
+        {web.Url("/large"), Error::kTooLarge, ""},
+        {web.Url("/loop"), Error::kFailed, ""},
+        {web.Url("/to-file"), Error::kFailed, ""},
+        {web.Url("/to-ftp"), Error::kFailed, ""},
+        {"file://" + home / "private", Error::kFailed, ""},
+        {"http://127.0.0.1:1/", Error::kFailed, ""},
+        {"word", Error::kFailed, ""},
+    };
+    std::multimap<std::string, HttpResponse> answers;
+    for (const auto& each : cases) {
+        const std::string& url = std::get<0>(each);
+        services->http.Get({url, 10, url.ends_with("silent") ? 300ms : 30s},
+                           [&answers, url, thread = std::this_thread::get_id()](HttpResponse response) {
+                               EXPECT_EQ(std::this_thread::get_id(), thread);
+                               answers.emplace(url, std::move(response));
+                           });
+    }
+    Await([&] { return answers.size() >= std::size(cases); });
+    for (const auto& [url, error, body] : cases) {
+        ASSERT_EQ(answers.count(url), 1) << url;
+        const HttpResponse& answer = answers.find(url)->second;
+        EXPECT_EQ(std::tie(answer.error, answer.body), std::tie(error, body)) << url;
+        EXPECT_EQ(answer.IsOk(), body == "0123456789") << url;
+    }
+}
+
+TEST_F(Download, ShuttingDownDoesNotWaitForASilentServer) {
+    web.Hold("/silent");
+    services->http.Get({web.Url("/silent"), 10, 60s}, [](HttpResponse) { ADD_FAILURE(); });
+    Await([&] { return web.WasAskedFor("/silent"); });
+    const auto start = Clock::now();
+    services.reset();
+    EXPECT_LT(Clock::now() - start, 3s);
+}
+
+class Update : public Download {
+protected:
+    Update() {
+        for (const auto& [path, text] : first) WriteFileAtomically(package / path, text);
+        WriteFileAtomically(package / "res/project.manifest", web.ManifestOf("1", first));
+    }
+
+    void Start() {
+        Restart();
+        events.clear();
+        web.TakeRequests();
+        Text("a");  // an answer that is remembered must not hide the download
+        manager.emplace(*services, "project.manifest", home / "Resources/");
+        manager->Update([this](UpdateEvent event) { events.push_back(event); });
+    }
+
+    UpdateEvent Run() {
+        Start();
+        Await([this] { return !events.empty() && events.back() < kNewVersionFound; });
+        return events.back();
+    }
+
+    std::string Text(const char* name) { return ReadFile(services->files.Resolve(name)).value_or("none"); }
+
+    const Publisher::Contents first{{"res/a", "a1"}, {"res/b", "b1"}};
+    const Publisher::Contents second{{"res/a", "a2"}, {"res/b", "b1"}, {"res/new/c", "c2"}};
+    std::vector<UpdateEvent> events;
+};
+
+TEST_F(Update, FetchesOnlyWhatChangedAndOnlyOnce) {
+    web.Publish("1", first);
+    EXPECT_EQ(Run(), kAlreadyUpToDate);
+
+    web.Publish("2", second);
+    Run();
+    EXPECT_THAT(events, ElementsAre(kNewVersionFound, kAssetUpdated, kProgress, kAssetUpdated, kProgress,
+                                    kUpdateFinished));
+    EXPECT_THAT(web.TakeRequests(), UnorderedElementsAre("/manifest", "/res/a", "/res/new/c"));
+    EXPECT_EQ(Text("a") + Text("res/a") + Text("b") + Text("new/c"), "a2a2b1c2");
+    EXPECT_EQ(Run(), kAlreadyUpToDate);
+
+    web.Publish("3", {{"res/d #é", "d3"}, {"res/empty", ""}});
+    web.Serve("/res/d%20%23%C3%A9", "d3");
+    EXPECT_EQ(Run(), kUpdateFinished);
+    EXPECT_EQ(Text("a") + Text("new/c") + Text("d #é") + Text("empty"), "a1noned3");
+}
+
+TEST_F(Update, NeedsALocalManifestAndAPublishedOne) {
+    EXPECT_EQ(Run(), kManifestDownloadFailed);
+    std::filesystem::remove(package / "res/project.manifest");
+    EXPECT_EQ(Run(), kNoLocalManifest);
+    EXPECT_THAT(web.TakeRequests(), IsEmpty());
+}
+
+TEST_F(Update, RefusesAMalformedManifestAndAnEscapingPath) {
+    const auto changed = [this](std::string_view from, std::string_view to) {
+        std::string text = web.ManifestOf("2", second);
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::string manifests[] = {
+        "<html>",
+        "[]",
+        changed("\"files\"", "\"other\""),
+        changed("\"size\":2", "\"size\":-2"),
+        changed("\"size\":2", "\"size\":1e12"),
+        changed("\"sha256\":\"", "\"sha256\":\"0"),
+        changed("res/a", home / "a"),
+        changed("res/a", "../a"),
+        changed("res/a", "res/../../a"),
+        changed("res/a", "project.manifest"),
+    };
+    for (const std::string& manifest : manifests) {
+        web.Serve("/manifest", manifest);
+        EXPECT_EQ(Run(), kManifestParseFailed) << manifest;
+    }
+    EXPECT_FALSE(std::filesystem::exists(home / "a") || std::filesystem::exists(home / "Resources"));
+}
+
+TEST_F(Update, OneBadFileKeepsTheWholeOldVersion) {
+    web.Publish("2", second);
+    web.Serve("/res/new/c", "c?");
+    EXPECT_EQ(Run(), kUpdateFailed);
+    EXPECT_EQ(Text("a") + Text("new/c"), "a1none");
+
+    web.Serve("/res/new/c", "c2", 200, "Content-Encoding: gzip\r\n");
+    Run();
+    EXPECT_THAT(events,
+                ElementsAre(kNewVersionFound, kDecompressionFailed, kAssetFailed, kProgress, kUpdateFailed));
+}
+
+TEST_F(Update, CutOffWhileDownloadingItGoesOnAtTheNextStart) {
+    web.Publish("2", second);
+    web.Hold("/res/new/c");
+    Start();
+    Await([this] { return std::ranges::count(events, kAssetUpdated) == 1 && web.WasAskedFor("/res/new/c"); });
+
+    web.Publish("2", second);
+    EXPECT_EQ(Run(), kUpdateFinished);
+    EXPECT_THAT(web.TakeRequests(), ElementsAre("/manifest", "/res/new/c"));
+    EXPECT_EQ(Text("a") + Text("new/c"), "a2c2");
+}
+
+TEST_F(Update, CutOffWhileInstallingItEndsOnWhateverIsPublishedThen) {
+    for (const bool withdrawn : {true, false}) {
+        // A file in the place of a folder stops the installation halfway.
+        WriteFileAtomically(home / "Resources/res/new", "");
+        web.Publish("2", second);
+        EXPECT_EQ(Run(), kUpdateFailed);
+        ASSERT_EQ(Text("a"), "a2");
+
+        std::filesystem::remove(home / "Resources/res/new");
+        if (withdrawn) web.Publish("1", first);
+        EXPECT_EQ(Run(), kUpdateFinished);
+        EXPECT_EQ(Text("a") + Text("new/c"), withdrawn ? "a1none" : "a2c2");
+    }
+}
+
+}  // namespace
+}  // namespace platform
