@@ -1,5 +1,6 @@
 #include "core/app/application.h"
 
+#include "core/app/loading_scene.h"
 #include "core/app/main_scene.h"
 #include "core/messages/packet_handler.h"
 #include "core/net/socket.h"
@@ -9,8 +10,10 @@
 #include "platform/services/services.h"
 #include "ui/gui.h"
 
-CApplication::CApplication(platform::Engine& engine)
-    : engine_(engine), mainScene_(std::make_unique<CMainScene>(engine)) {
+CApplication::CApplication(platform::Engine& engine) : engine_(engine) {
+    loadingScene_ = std::make_unique<LoadingScene>(
+        engine_.GetServices(), [this] { mainScene_ = std::make_unique<CMainScene>(engine_); });
+    loadingScene_->runInit();
     engine_.GetServices().purchases->SetListener(&purchaseListener_);
 }
 

@@ -10,6 +10,7 @@ class Engine;
 }
 
 class CMainScene;
+class LoadingScene;
 
 class CApplication {
 public:
@@ -21,5 +22,6 @@ public:
 private:
     platform::Engine& engine_;
     IAListener purchaseListener_;
+    std::unique_ptr<LoadingScene> loadingScene_;
     std::unique_ptr<CMainScene> mainScene_;
 };
