@@ -10,6 +10,7 @@
 #include "tables/shared/card_holder.h"
 #include "tables/shared/seat.h"
 #include "tables/tienlen/table.h"
+#include "ui/avatar_manager.h"
 #include "ui/entry/lobby.h"
 #include "ui/entry/lobby_table.h"
 #include "ui/entry/login.h"
@@ -27,7 +28,7 @@ constexpr platform::Vec2 kTableNoticePos{568, 240};
 
 }  // namespace
 
-CGui::CGui() = default;
+CGui::CGui() : avatars_(std::make_unique<CGrAvatarManager>()) {}
 CGui::~CGui() = default;
 
 // Nodes of one z order are drawn in the order in which they are built here.
@@ -56,6 +57,7 @@ void CGui::Initialize(platform::Node& stage) {
 }
 
 void CGui::OnFrame(float dt) {
+    avatars_->Loop();
     lobby_->OnFrame();
     TickTables(dt);
     popups_->OnFrame(dt);

@@ -15,6 +15,7 @@ class Node;
 }
 
 struct CGameClient;
+class CGrAvatarManager;
 class CGrCardHolder;
 class CGrClient;
 class CGrLobby;
@@ -65,6 +66,7 @@ public:
 
     // The screens, and the widgets that they share.
     platform::Node& Root() { return *root_; }
+    CGrAvatarManager& Avatars() { return *avatars_; }
     CGrLobby& Lobby() { return *lobby_; }
     CGrPopups& Popups() { return *popups_; }
     CGrTopBar& TopBar() { return *topBar_; }
@@ -133,6 +135,7 @@ private:
     template <typename Visitor>
     void VisitCurrentTable(Visitor&& visit);
 
+    std::unique_ptr<CGrAvatarManager> avatars_;
     std::shared_ptr<platform::Node> root_;
     platform::Node* tableBackdrop_ = nullptr;
     platform::Node* waitingLabel_ = nullptr;

@@ -6,6 +6,7 @@
 #include "tables/shared/card_holder.h"
 #include "tables/shared/seat.h"
 #include "tables/tienlen/table.h"
+#include "ui/avatar_manager.h"
 #include "ui/gui.h"
 #include "ui/top_bar.h"
 #include "ui/widgets/progress_bar.h"
@@ -72,6 +73,7 @@ void CGui::CloseTable() {
 void CGui::UpdateInGameClient(const CGameClient& client) {
     CGrClient* seat = FindSeat(client);
     if (!seat) return;
+    avatars_->Add(client.avatarUrl);
     seat->Clear();
     VisitCurrentTable([&](auto& screen) { screen.UpdateInGameClient(client); });
     if (&client == CGlobal::Inst().Logic()->host) ShowIconHome(&client);

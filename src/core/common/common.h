@@ -20,6 +20,10 @@ int ToInt(double value);
 
 // The display name, or else the user name up to its first "@".
 std::string GetDisplayName(std::string_view displayName, std::string_view userName);
+// Whether there is a picture to ask for. The HTTP client refuses what is no web address.
+inline bool IsValidURL(std::string_view url) {
+    return !url.empty();
+}
 
 // At least two digits: 5 gives "05".
 std::string s2(int number);

@@ -7,6 +7,7 @@
 #include "core/net/socket.h"
 #include "core/state/global.h"
 #include "core/state/lobby.h"
+#include "ui/avatar_manager.h"
 #include "ui/entry/lobby.h"
 #include "ui/gui.h"
 
@@ -158,6 +159,7 @@ void CPacketHandler::ProcessLoginResult(CPacket& packet) {
     packet.Skip(kIntSize + kDoubleSize + kIntSize);
     ReadAccountDetails(packet, me);
     packet.Skip(kIntSize);
+    CGui::Inst().Avatars().Add(me.avatarUrl);
     FinishLogin(packet, me);
 }
 

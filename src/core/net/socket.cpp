@@ -5,6 +5,7 @@
 #include "core/services/config.h"
 #include "core/services/remembered_account.h"
 #include "platform/log.h"
+#include "ui/avatar_manager.h"
 #include "ui/gui.h"
 #include "ui/popups/popups.h"
 
@@ -52,6 +53,7 @@ void CSocket::ProcessQueue() {
 }
 
 void CSocket::OnConnect() {
+    CGui::Inst().Avatars().Clear();
     const bool registering = login_.mode == LoginMode::kRegister || login_.mode == LoginMode::kPlayNow;
     CGui::Inst().ShowPopupLoading(registering ? "Đang đăng ký" : "Đang đăng nhập");
 

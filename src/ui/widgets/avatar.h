@@ -1,10 +1,10 @@
-// A player's round picture, as the lobby, the profile and the seats show it.
+// A player's round picture, as the lobby, the profile and the seats show it: the default one for his
+// sex, until the avatar manager has downloaded his own.
 #pragma once
 
 namespace platform {
 class Node;
-class Sprite;
-}  // namespace platform
+}
 
 struct CGameClient;
 struct CLobbyClient;
@@ -19,8 +19,7 @@ public:
     void Hide();
 
 private:
-    void ShowAvatarSex(int sex);
+    class Face;
 
-    float diameter_;
-    platform::Sprite& picture_;
+    Face& face_;
 };
