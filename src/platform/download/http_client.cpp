@@ -5,8 +5,7 @@
 #include <mutex>
 #include <thread>
 
-#include <curl/curl.h>
-
+#include "platform/download/curl.h"
 #include "platform/log.h"
 #include "platform/services/main_queue.h"
 #include "platform/services/services.h"
@@ -41,9 +40,10 @@ struct Transfer {
     HttpResponse TakeResponse(CURLcode code);
     static std::size_t Receive(char* data, std::size_t, std::size_t count, void* self);
 
+    const Curl& curl;
     HttpRequest request;
     HttpClient::Callback callback;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{nullptr, curl_easy_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{nullptr, curl.easyCleanup};
     std::string body;
     bool tooLarge = false;
 };
@@ -51,9 +51,9 @@ struct Transfer {
 bool Transfer::Prepare() {
     // libcurl would take any word for the name of a host.
     if (request.url.find("://") == std::string::npos) return false;
-    handle.reset(curl_easy_init());
+    handle.reset(curl.easyInit());
     const auto set = [this](CURLoption option, auto value) {
-        return curl_easy_setopt(handle.get(), option, value) == CURLE_OK;
+        return curl.easySetopt(handle.get(), option, value) == CURLE_OK;
     };
     // An empty encoding accepts every compression. A quick exit does not wait for a slow name look-up.
     return handle && set(CURLOPT_URL, request.url.c_str()) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
@@ -79,42 +79,37 @@ std::size_t Transfer::Receive(char* data, std::size_t, std::size_t count, void* 
 
 HttpResponse Transfer::TakeResponse(CURLcode code) {
     HttpResponse response{.error = tooLarge ? HttpResponse::Error::kTooLarge : ErrorOf(code)};
-    if (handle) curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &response.status);
+    if (handle) curl.easyGetinfo(handle.get(), CURLINFO_RESPONSE_CODE, &response.status);
     if (response.error == HttpResponse::Error::kNone) {
         response.body = std::move(body);
     } else {
-        Log("A download failed: {}", tooLarge ? "Too large" : curl_easy_strerror(code));
+        Log("A download failed: {}", tooLarge ? "Too large" : curl.easyStrerror(code));
     }
     return response;
-}
-
-CURLM* StartCurl() {
-    static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return started ? curl_multi_init() : nullptr;
 }
 
 }  // namespace
 
 class HttpClient::Transfers {
 public:
-    explicit Transfers(MainQueue& mainQueue) : mainQueue_(mainQueue) {
+    Transfers(const Curl& curl, MainQueue& mainQueue) : curl_(curl), mainQueue_(mainQueue) {
         if (multi_) thread_ = std::thread(&Transfers::Run, this);
     }
 
     ~Transfers() {
         if (!multi_) return;
         stopping_ = true;
-        curl_multi_wakeup(multi_.get());
+        curl_.multiWakeup(multi_.get());
         thread_.join();
         for (const Transfer& transfer : running_)
-            curl_multi_remove_handle(multi_.get(), transfer.handle.get());
+            curl_.multiRemoveHandle(multi_.get(), transfer.handle.get());
     }
 
     void Add(Transfer transfer) {
         if (!multi_) return Answer(transfer, CURLE_FAILED_INIT);
         const std::lock_guard lock(mutex_);
         waiting_.push_back(std::move(transfer));
-        curl_multi_wakeup(multi_.get());
+        curl_.multiWakeup(multi_.get());
     }
 
 private:
@@ -122,11 +117,11 @@ private:
         while (!stopping_) {
             StartWaiting();
             int count = 0;
-            curl_multi_perform(multi_.get(), &count);
-            while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
+            curl_.multiPerform(multi_.get(), &count);
+            while (const CURLMsg* message = curl_.multiInfoRead(multi_.get(), &count)) {
                 if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
             }
-            curl_multi_poll(multi_.get(), nullptr, 0, kIdleMilliseconds, nullptr);
+            curl_.multiPoll(multi_.get(), nullptr, 0, kIdleMilliseconds, nullptr);
         }
     }
 
@@ -134,8 +129,7 @@ private:
         const std::lock_guard lock(mutex_);
         while (!waiting_.empty()) {
             Transfer& transfer = waiting_.front();
-            if (transfer.Prepare() &&
-                curl_multi_add_handle(multi_.get(), transfer.handle.get()) == CURLM_OK) {
+            if (transfer.Prepare() && curl_.multiAddHandle(multi_.get(), transfer.handle.get()) == CURLM_OK) {
                 running_.splice(running_.end(), waiting_, waiting_.begin());
             } else {
                 Answer(transfer, CURLE_URL_MALFORMAT);
@@ -147,7 +141,7 @@ private:
     void Finish(CURL* handle, CURLcode code) {
         const auto transfer =
             std::ranges::find(running_, handle, [](const Transfer& each) { return each.handle.get(); });
-        curl_multi_remove_handle(multi_.get(), handle);
+        curl_.multiRemoveHandle(multi_.get(), handle);
         Answer(*transfer, code);
         running_.erase(transfer);
     }
@@ -159,8 +153,9 @@ private:
             });
     }
 
+    const Curl& curl_;
     MainQueue& mainQueue_;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{StartCurl(), curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_.multiInit(), curl_.multiCleanup};
     // Lists, because libcurl holds each transfer's address.
     std::mutex mutex_;
     std::list<Transfer> waiting_;  // guarded by the mutex
@@ -173,8 +168,10 @@ HttpClient::HttpClient(MainQueue& mainQueue) : mainQueue_(mainQueue) {}
 HttpClient::~HttpClient() = default;
 
 void HttpClient::Get(HttpRequest request, Callback callback) {
-    if (!transfers_) transfers_ = std::make_unique<Transfers>(mainQueue_);
-    transfers_->Add({std::move(request), std::move(callback)});
+    const Curl* curl = Curl::Load();
+    if (!curl) return mainQueue_.Post([callback] { callback({.error = HttpResponse::Error::kFailed}); });
+    if (!transfers_) transfers_ = std::make_unique<Transfers>(*curl, mainQueue_);
+    transfers_->Add({*curl, std::move(request), std::move(callback)});
 }
 
 }  // namespace platform

@@ -69,9 +69,12 @@ std::string MakeThumbnail(std::string_view file, int side) {
     const std::uint64_t pixels = std::max(PngPixels(file), JpegPixels(file));
     if (pixels == 0 || pixels > kMostPixels) return {};
     const Bitmap whole = DecodeBitmap(file);
-    if (whole.IsEmpty()) return {};
-    return EncodePng(Shrink(whole, {0, 0, whole.Width(), whole.Height()},
-                            {std::min(whole.Width(), side), std::min(whole.Height(), side)}));
+    const PixelSize size{std::min(whole.Width(), side), std::min(whole.Height(), side)};
+    std::string small;
+    if (!whole.IsEmpty()) small = EncodePng(Shrink(whole, {0, 0, whole.Width(), whole.Height()}, size));
+    // SDL frees its last error message by itself only on threads that it started.
+    SDL_TLSCleanup();
+    return small;
 }
 
 }  // namespace platform
