@@ -101,6 +101,10 @@ void Driver::PressBack() {
     engine_.PressBackKey();
 }
 
+std::vector<const Node*> Driver::Nodes() const {
+    return ShownNodes(engine_.GetStage());
+}
+
 std::optional<FoundNode> Driver::Find(std::string_view path) const {
     const std::vector<const Node*> shown = ShownNodes(engine_.GetStage());
     const auto topmost =

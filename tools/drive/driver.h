@@ -14,7 +14,8 @@
 
 namespace platform {
 class Engine;
-}
+class Node;
+}  // namespace platform
 
 namespace drive {
 
@@ -43,6 +44,8 @@ public:
     bool Type(std::string_view text);
     void PressBack();
 
+    // Everything that is shown, back to front.
+    std::vector<const platform::Node*> Nodes() const;
     std::optional<FoundNode> Find(std::string_view path) const;
     // What the labels, buttons and fields show, back to front. Passwords are masked.
     std::vector<std::string> Texts() const;

@@ -146,7 +146,7 @@ void Server::Accept() {
         Descriptor socket(accept4(listener_.Get(), nullptr, nullptr, kSocketFlags));
         if (socket.Get() < 0) return;
         SwitchOn(socket, IPPROTO_TCP, TCP_NODELAY);
-        sessions_.emplace(connectionsAccepted_++, std::move(socket));
+        sessions_.try_emplace(connectionsAccepted_++, std::move(socket), wiretap);
     }
 }
 

@@ -102,6 +102,7 @@ public:
     void Override(int type, SessionHandler handler);
     void Mute(int type);
     void Restore(int type);
+    Wiretap wiretap;
 
     Options options;
     Clock clock;

@@ -12,8 +12,9 @@ constexpr std::size_t kLongestBacklog = 16 << 20;
 
 }  // namespace
 
-void Session::Send(const CPacket& packet) {
+void Session::Send(CPacket packet) {
     if (!IsOpen()) return;
+    if (wiretap_) wiretap_(packet);
     ++traffic_.framesSent;
     SendBytes(packet.ToFrame());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -20,11 +21,14 @@ struct Traffic {
     std::size_t bytesReceived = 0;
 };
 
+// Sees every message on its way out, and may change it.
+using Wiretap = std::function<void(CPacket& message)>;
+
 class Session {
 public:
-    explicit Session(Descriptor socket) : socket_(std::move(socket)) {}
+    Session(Descriptor socket, const Wiretap& wiretap) : socket_(std::move(socket)), wiretap_(wiretap) {}
 
-    void Send(const CPacket& packet);
+    void Send(CPacket packet);
     void SendBytes(std::span<const std::uint8_t> bytes);
     // Passes on what the socket could not take earlier.
     void Flush();
@@ -42,6 +46,7 @@ private:
     void Read();
 
     Descriptor socket_;
+    const Wiretap& wiretap_;
     std::vector<std::uint8_t> inbox_;
     std::vector<std::uint8_t> outbox_;
     Traffic traffic_;

@@ -1,0 +1,72 @@
+// The connection is cut at random moments of every game. Whatever was going on, the retry must bring back
+// exactly the screen that a freshly started client gets.
+
+#include <set>
+
+#include "platform/scene/node.h"
+#include "rig/monkey.h"
+#include "standin/table.h"
+#include "support/flow.h"
+#include "support/games.h"
+
+namespace {
+
+constexpr int kCuts = 4;
+// Long enough for a message line to go and for the cards to reach their places.
+constexpr double kSecondsToComeToRest = 4;
+
+class Reconnecting : public Flow, public testing::WithParamInterface<GameId> {
+protected:
+    // Everything that is shown, by path and text.
+    std::multiset<std::string> Screen() {
+        Animate(kSecondsToComeToRest);
+        std::multiset<std::string> screen;
+        for (const platform::Node* node : Driver().Nodes()) {
+            std::string path = node->VisibleText().value_or("");
+            for (; node; node = node->Parent()) path.insert(0, node->Name() + "/");
+            screen.insert(path);
+        }
+        return screen;
+    }
+};
+
+std::vector<std::string> Difference(const std::multiset<std::string>& one,
+                                    const std::multiset<std::string>& other) {
+    std::vector<std::string> extra;
+    std::ranges::set_difference(one, other, std::back_inserter(extra));
+    return extra;
+}
+
+TEST_P(Reconnecting, LeavesNothingOverAndNothingOut) {
+    standin::Random random(1, static_cast<int>(GetParam()));
+    Monkey monkey(*this, 1, Monkey::Temper::kTame);
+    LogIn();
+    for (int cut = 0; cut < kCuts; ++cut) {
+        SCOPED_TRACE(fmt::format("cut {}", cut));
+        if (!server.Player().table) Join(GetParam());
+        for (int steps = random.Between(10, 120); steps > 0; --steps) {
+            Leap(0.25);
+            monkey.Act();
+        }
+
+        server.DropConnections();
+        Settle();
+        ASSERT_TRUE(Shows("Lỗi mạng.\nKiểm tra và thử lại"));
+        Tap("Popups/ButtonOk");
+        ASSERT_FALSE(IsShown("Popups"));
+        const std::multiset<std::string> afterRetry = Screen();
+
+        Relaunch();
+        server.DropConnections();
+        LogIn();
+        const std::multiset<std::string> afterStart = Screen();
+        EXPECT_THAT(Difference(afterRetry, afterStart), testing::IsEmpty()) << "left over";
+        EXPECT_THAT(Difference(afterStart, afterRetry), testing::IsEmpty()) << "left out";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, Reconnecting, testing::ValuesIn(kTableGames), [](const auto& test) {
+    return fmt::format("Game{}", static_cast<int>(test.param));
+});
+
+}  // namespace

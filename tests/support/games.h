@@ -1,0 +1,8 @@
+#pragma once
+
+#include <array>
+
+#include "core/common/game_id.h"
+
+// Every game that has a table screen.
+inline constexpr std::array kTableGames{GameId::kTienLen};

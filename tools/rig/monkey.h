@@ -1,0 +1,28 @@
+// A player who taps, drags and types at random. The same seed on the same screens does the same.
+#pragma once
+
+#include <optional>
+
+#include "platform/scene/geometry.h"
+#include "standin/random.h"
+
+class Rig;
+
+class Monkey {
+public:
+    // A tame monkey keeps off a table's top bar and seats, and so stays in the game.
+    enum class Temper { kTame, kWild };
+
+    Monkey(Rig& rig, unsigned seed, Temper temper) : rig_(rig), random_(seed, 0), temper_(temper) {}
+
+    void Act();
+
+private:
+    std::optional<platform::Vec2> PickControl();
+    platform::Vec2 PickPoint();
+    void ActWildly();
+
+    Rig& rig_;
+    standin::Random random_;
+    Temper temper_;
+};
