@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/resource_cache.h"
 #include "platform/render/screenshot.h"
@@ -67,18 +68,6 @@ struct Engine::Parts {
                     .writablePath = options.writablePath,
                     .headless = options.headless}) {}
 
-    const DrawList& BuildFrame() {
-        drawList.Clear();
-        stage->DrawTree(drawList);
-        return drawList;
-    }
-
-    void DrawIfChanged() {
-        if (!window || !(stage->IsDirty() || window->NeedsFrame())) return;
-        window->Show(BuildFrame());
-        stage->MarkDrawn();
-    }
-
     Services services;
     ResourceCache resources{services.files};
     std::shared_ptr<Stage> stage = std::make_shared<Stage>();
@@ -88,6 +77,7 @@ struct Engine::Parts {
     std::optional<ScreenshotWriter> screenshots;
     Handler<float> onFrame;
     Handler<> onBackKey;
+    bool hasDrawn = false;
 };
 
 Engine::Engine(const EngineOptions& options) {
@@ -153,6 +143,20 @@ void Engine::Step(float dt) {
     parts_->onFrame(dt);
 }
 
+const DrawList& Engine::BuildFrame() {
+    parts_->drawList.Clear();
+    parts_->stage->DrawTree(parts_->drawList);
+    return parts_->drawList;
+}
+
+void Engine::Draw() {
+    std::optional<Window>& window = parts_->window;
+    if (!window || !(parts_->stage->IsDirty() || window->NeedsFrame())) return;
+    window->Show(BuildFrame());
+    parts_->stage->MarkDrawn();
+    if (!std::exchange(parts_->hasDrawn, true)) Log("The first frame is up");
+}
+
 void Engine::Run() {
     const QuitOnSignal interrupt(SIGINT);
     const QuitOnSignal terminate(SIGTERM);
@@ -165,7 +169,7 @@ void Engine::Run() {
         if (window) window->PollEvents();
         if (!window || !window->IsMinimized()) {
             Step(std::min(dt, kLongestFrameSeconds));
-            parts_->DrawIfChanged();
+            Draw();
         }
         // A late frame is not made up for.
         next = std::max(next + kFrameInterval, Clock::now());
@@ -180,7 +184,7 @@ void Engine::Quit() {
 
 bool Engine::SaveScreenshot(const std::string& path) {
     if (!parts_->screenshots) parts_->screenshots.emplace(parts_->resources);
-    return parts_->screenshots->Save(parts_->BuildFrame(), path);
+    return parts_->screenshots->Save(BuildFrame(), path);
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class DrawList;
 class Input;
 class ResourceCache;
 class Services;
@@ -53,6 +54,10 @@ public:
 
     // One frame, without drawing: posted tasks, then actions, then the frame handler.
     void Step(float dt = kFrameSeconds);
+    // What drawing the stage takes, in order.
+    const DrawList& BuildFrame();
+    // Shows the stage in the window, if there is one and anything has changed.
+    void Draw();
     // Runs and draws frames in real time until the window is closed, SIGINT or SIGTERM arrives, or Quit().
     void Run();
     void Quit();

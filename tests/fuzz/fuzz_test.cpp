@@ -9,9 +9,9 @@
 #include "core/state/global.h"
 #include "fuzz/mutator.h"
 #include "platform/services/services.h"
+#include "rig/games.h"
 #include "rig/monkey.h"
 #include "support/flow.h"
-#include "support/games.h"
 #include "ui/gui.h"
 
 namespace {

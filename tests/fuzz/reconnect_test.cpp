@@ -4,10 +4,10 @@
 #include <set>
 
 #include "platform/scene/node.h"
+#include "rig/games.h"
 #include "rig/monkey.h"
 #include "standin/table.h"
 #include "support/flow.h"
-#include "support/games.h"
 
 namespace {
 

@@ -43,8 +43,8 @@ bool IsAnythingUnderWay(const standin::Session* session) {
 }  // namespace
 
 struct Rig::Client {
-    Client(const std::string& home, const std::function<void(platform::Services&)>& prepare)
-        : engine({.headless = true, .writablePath = home}) {
+    Client(const platform::EngineOptions& options, const std::function<void(platform::Services&)>& prepare)
+        : engine(options) {
         if (prepare) prepare(engine.GetServices());
         application.emplace(engine);
     }
@@ -54,7 +54,7 @@ struct Rig::Client {
     drive::Driver driver{engine};
 };
 
-Rig::Rig(std::string home, standin::Options options) : server(std::move(options)), home_(std::move(home)) {
+Rig::Rig(std::string home, Display display) : home_(std::move(home)), display_(display) {
     setenv("TAMBERIN_SERVER", fmt::format("127.0.0.1:{}", server.Port()).c_str(), 1);
     Relaunch();
 }
@@ -63,7 +63,8 @@ Rig::~Rig() = default;
 
 void Rig::Relaunch(const std::function<void(platform::Services&)>& prepare) {
     client_.reset();
-    client_ = std::make_unique<Client>(home_, prepare);
+    client_ = std::make_unique<Client>(
+        platform::EngineOptions{.headless = display_ == Display::kHeadless, .writablePath = home_}, prepare);
     // The first frame builds the screens, and the next ones bring the device's answers.
     Driver().Frames(3);
 }

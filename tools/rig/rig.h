@@ -1,4 +1,4 @@
-// The real client without a window, talking real TCP to a stand-in server in the same process. No time
+// The real client, talking real TCP to a stand-in server in the same process. No time
 // passes on either side unless the rig is told so. Tests and benchmarks are built on it.
 #pragma once
 
@@ -16,8 +16,10 @@ class Services;
 
 class Rig {
 public:
+    enum class Display { kHeadless, kWindow };
+
     // The client keeps its files in `home`.
-    explicit Rig(std::string home, standin::Options options = {});
+    explicit Rig(std::string home, Display display = Display::kHeadless);
     ~Rig();
 
     // Starts the client again on the same device. `prepare` may change the device's services first.
@@ -59,5 +61,6 @@ private:
     struct Client;
 
     std::string home_;
+    Display display_;
     std::unique_ptr<Client> client_;
 };

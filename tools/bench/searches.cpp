@@ -1,0 +1,21 @@
+// The searches that run while the player waits, on the hands that give them the most to do.
+
+#include <benchmark/benchmark.h>
+
+#include "rules/tienlen/suggestions.h"
+#include "support/cards.h"
+
+namespace {
+
+void TienLenSuggestions(benchmark::State& state, const char* hand, const char* table) {
+    const CCardSet mine = Cards(hand);
+    const CCardSet toBeat = Cards(table);
+    for ([[maybe_unused]] auto round : state) {
+        CCardSet cards = mine;
+        benchmark::DoNotOptimize(tienlen::GetSuggestList(cards, toBeat));
+    }
+}
+BENCHMARK_CAPTURE(TienLenSuggestions, Straights, "3h 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As Ah", "3s 4c 5c");
+BENCHMARK_CAPTURE(TienLenSuggestions, Chops, "4s 4c 5s 5c 6s 6c 7s 7c 8s 8c 9s 9c 2h", "2s");
+
+}  // namespace
