@@ -33,7 +33,7 @@ protected:
     }
     ~Fuzz() override {
         alarm(0);
-        server.wiretap = {};
+        server.DropConnections();
     }
 
     // GameId::kNone stays in the lobby.

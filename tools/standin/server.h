@@ -102,6 +102,7 @@ public:
     void Override(int type, SessionHandler handler);
     void Mute(int type);
     void Restore(int type);
+    // For the connections that come from now on.
     Wiretap wiretap;
 
     Options options;

@@ -26,7 +26,8 @@ using Wiretap = std::function<void(CPacket& message)>;
 
 class Session {
 public:
-    Session(Descriptor socket, const Wiretap& wiretap) : socket_(std::move(socket)), wiretap_(wiretap) {}
+    explicit Session(Descriptor socket, Wiretap wiretap = {})
+        : socket_(std::move(socket)), wiretap_(std::move(wiretap)) {}
 
     void Send(CPacket packet);
     void SendBytes(std::span<const std::uint8_t> bytes);
@@ -46,7 +47,7 @@ private:
     void Read();
 
     Descriptor socket_;
-    const Wiretap& wiretap_;
+    Wiretap wiretap_;
     std::vector<std::uint8_t> inbox_;
     std::vector<std::uint8_t> outbox_;
     Traffic traffic_;
