@@ -62,6 +62,8 @@ public:
     // Tells DistributeContinue how many cards each hand holds, after they were laid out without a deal.
     void SetDealtPasses(int passes) { pass_ = passes; }
     bool IsDealing() const { return deal_.has_value(); }
+    // Hands out the rest of a running deal at once, for a message that has overtaken it.
+    void SkipDeal();
 
     // Layouts (card_holder_layout.cpp).
 

@@ -17,8 +17,12 @@ void CGrCardHolder::Distribute(const CGameClient& first, int total, int perPass)
 }
 
 void CGrCardHolder::DistributeContinue(const CGameClient& first, int count) {
-    if (deal_ && Logic()) FinishDeal();
+    SkipDeal();
     StartDeal(first, count, count);
+}
+
+void CGrCardHolder::SkipDeal() {
+    if (deal_ && Logic()) FinishDeal();
 }
 
 // The order is fixed here, so that whoever comes or goes meanwhile shifts nobody's cards.
