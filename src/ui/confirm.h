@@ -5,6 +5,7 @@
 // What a yes in the confirm popup does.
 enum class ConfirmId {
     kLogOut = 1,
+    kContinueBinh = 10,
     kJoinTable = 12,
     kOpenNewVersion = 17,
     kOpenFanPage = 18,

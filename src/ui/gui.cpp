@@ -7,6 +7,8 @@
 #include "core/state/global.h"
 #include "platform/scene/label.h"
 #include "platform/scene_loader.h"
+#include "tables/bacay/table.h"
+#include "tables/maubinh/table.h"
 #include "tables/shared/card_holder.h"
 #include "tables/shared/seat.h"
 #include "tables/tienlen/table.h"

@@ -16,6 +16,8 @@ class Node;
 
 struct CGameClient;
 class CGrAvatarManager;
+class CGrBaCay;
+class CGrBinh;
 class CGrCardHolder;
 class CGrClient;
 class CGrLobby;
@@ -74,6 +76,8 @@ public:
     CGrProgressBar& ProgressBar() { return *progressBar_; }
     CGrTimeCounter& StartCountdown() { return *startCountdown_; }
     CGrTLMN& TLMN() { return *tlmn_; }
+    CGrBaCay& BaCay() { return *baCay_; }
+    CGrBinh& Binh() { return *binh_; }
 
     // Switching screens (gui.cpp).
     void ShowLogin();
@@ -153,4 +157,6 @@ private:
     std::unique_ptr<CGrTopBar> topBar_;
 
     std::unique_ptr<CGrTLMN> tlmn_;
+    std::unique_ptr<CGrBaCay> baCay_;
+    std::unique_ptr<CGrBinh> binh_;
 };

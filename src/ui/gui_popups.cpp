@@ -3,6 +3,8 @@
 #include "core/messages/packet_handler.h"
 #include "core/services/app_util.h"
 #include "core/services/config.h"
+#include "core/state/global.h"
+#include "rules/maubinh/game.h"
 #include "ui/gui.h"
 #include "ui/popups/popups.h"
 #include "ui/widgets/text_report.h"
@@ -39,6 +41,9 @@ void CGui::AskToLeaveTable() {
 void CGui::OnPopupConfirmYes(const ConfirmAction& action) {
     switch (action.id) {
         case ConfirmId::kLogOut: return LogOut();
+        case ConfirmId::kContinueBinh:
+            if (CGlobal::Inst().Logic()) CBinhGame::RequestBinhContinuePlay();
+            return HidePopups();
         case ConfirmId::kJoinTable:
             ShowPopupLoading("Xin chờ");
             return CPacketHandler::Inst().RequestJoinGame(action.tableId);

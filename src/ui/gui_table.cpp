@@ -3,6 +3,8 @@
 #include "core/state/game_logic.h"
 #include "core/state/global.h"
 #include "platform/scene/node.h"
+#include "tables/bacay/table.h"
+#include "tables/maubinh/table.h"
 #include "tables/shared/card_holder.h"
 #include "tables/shared/seat.h"
 #include "tables/tienlen/table.h"
@@ -17,6 +19,8 @@
 template <typename Visitor>
 void CGui::ForEachTable(Visitor&& visit) {
     visit(GameId::kTienLen, ScreenId::kTienLen, tlmn_);
+    visit(GameId::kBaCay, ScreenId::kBaCay, baCay_);
+    visit(GameId::kMauBinh, ScreenId::kMauBinh, binh_);
 }
 
 template <typename Visitor>

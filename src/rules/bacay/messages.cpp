@@ -1,0 +1,82 @@
+#include "rules/bacay/messages.h"
+
+#include "rules/shared/card_wire.h"
+
+namespace bacay {
+namespace {
+
+constexpr int kResultEntrySize = 7 * kIntSize + 2 * kDoubleSize;
+constexpr int kSnapshotEntrySize = 6 * kIntSize + 2 * kDoubleSize;
+
+// An entry has the fields of both kinds of bet, each behind a flag that says whether it was placed.
+std::vector<SideBet> ReadPlacedSideBets(CPacket& packet) {
+    std::vector<SideBet> bets;
+    for (int entries = packet.ReadCount(kSnapshotEntrySize); entries > 0; --entries) {
+        const int otherId = packet.ReadInt();
+        for (const SideBetKind kind : {SideBetKind::kContribution, SideBetKind::kFrontier}) {
+            const bool placed = packet.ReadInt() == 1;
+            SideBet bet{
+                .kind = kind, .otherId = otherId, .row = packet.ReadInt(), .amount = packet.ReadDouble()};
+            if (kind == SideBetKind::kFrontier) bet.taken = packet.ReadInt() == 1;
+            if (placed) bets.push_back(bet);
+        }
+    }
+    return bets;
+}
+
+Snapshot::Player ReadDrawingPlayer(CPacket& packet) {
+    Snapshot::Player player{.userId = packet.ReadInt()};
+    packet.Skip(kIntSize);  // the number of his cards
+    player.hand.Add(ReadCard(packet));
+    return player;
+}
+
+Snapshot::Player ReadBettingPlayer(CPacket& packet, int stage, std::optional<int> myId) {
+    Snapshot::Player player{.userId = packet.ReadInt(), .bet = packet.ReadDouble()};
+    if (myId) {
+        const double shownToOthers = packet.ReadDouble();
+        if (player.userId != myId) player.bet = shownToOthers;
+    }
+    if (stage == kStageBetting) return player;
+    packet.Skip(kIntSize);  // the number of his cards
+    if (stage == kStageSqueezing) player.opened = packet.ReadInt() == 1;
+    player.hand = ReadHand(packet);
+    return player;
+}
+
+}  // namespace
+
+CCardSet ReadHand(CPacket& packet) {
+    return {ReadCard(packet), ReadCard(packet), ReadCard(packet)};
+}
+
+std::vector<SideBet> ReadSideBetResults(CPacket& packet) {
+    std::vector<SideBet> bets;
+    for (int entries = packet.ReadCount(kResultEntrySize); entries > 0; --entries) {
+        const int otherId = packet.ReadInt();
+        for (const SideBetKind kind : {SideBetKind::kContribution, SideBetKind::kFrontier}) {
+            const bool placed = packet.ReadInt() == 1;
+            SideBet bet{.kind = kind, .otherId = otherId, .row = packet.ReadInt()};
+            bet.won = packet.ReadInt() == 1;
+            bet.amount = packet.ReadDouble();
+            if (placed) bets.push_back(bet);
+        }
+    }
+    return bets;
+}
+
+Snapshot ReadSnapshot(CPacket& packet, int stage, int players, std::optional<int> myId) {
+    Snapshot snapshot;
+    if (stage == kStageBankerDraw) {
+        for (int left = players; left > 0; --left) snapshot.players.push_back(ReadDrawingPlayer(packet));
+    } else if (stage == kStageBetting || stage == kStageBetsClosed || stage == kStageSqueezing) {
+        snapshot.bankerId = packet.ReadInt();
+        for (int left = players; left > 0; --left) {
+            snapshot.players.push_back(ReadBettingPlayer(packet, stage, myId));
+            if (snapshot.players.back().userId == myId) snapshot.sideBets = ReadPlacedSideBets(packet);
+        }
+    }
+    return snapshot;
+}
+
+}  // namespace bacay
