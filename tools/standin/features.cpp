@@ -15,6 +15,8 @@ void AddFeatures(Server& server) {
     FEATURE(AddLogin);
     FEATURE(AddLobby);
     FEATURE(AddTienLen);
+    FEATURE(AddBaCay);
+    FEATURE(AddMauBinh);
 }
 
 }  // namespace standin
