@@ -51,33 +51,20 @@ void ForEachCovered(int target, int targetCount, int sourceCount, Visit visit) {
     }
 }
 
-}  // namespace
-
-Bitmap DecodeBitmap(std::string_view bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return {};
-    SdlPtr<SDL_Surface> surface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
-                                : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
-                                                    : nullptr);
-    SDL_RWclose(stream);
-    if (!surface || std::max(surface->w, surface->h) > kLargestBitmap) return {};
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!surface) return {};
-    }
-    Bitmap bitmap({surface->w, surface->h}, kTransparent);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.Row(0), surface->w * static_cast<int>(sizeof(Color)));
-    return bitmap;
-}
-
-Bitmap Shrink(const Bitmap& source, const PixelRect& part, PixelSize size) {
+// `rowAt(y)` gives the pixels of a source row.
+template <typename RowAt>
+Bitmap ShrinkRows(RowAt rowAt, const PixelRect& part, PixelSize size) {
     Bitmap result(size, kTransparent);
+    if (size == PixelSize{part.width, part.height}) {
+        for (int y = 0; y < size.height; ++y)
+            std::copy_n(rowAt(part.y + y) + part.x, size.width, result.Row(y));
+        return result;
+    }
     std::vector<ColorSum> columns(part.width);
     for (int y = 0; y < size.height; ++y) {
         std::ranges::fill(columns, ColorSum());
         ForEachCovered(y, size.height, part.height, [&](int row, float weight) {
-            const Color* pixel = source.Row(part.y + row) + part.x;
+            const Color* pixel = rowAt(part.y + row) + part.x;
             for (ColorSum& column : columns) column.Add(*pixel++, weight);
         });
         for (int x = 0; x < size.width; ++x) {
@@ -88,6 +75,50 @@ Bitmap Shrink(const Bitmap& source, const PixelRect& part, PixelSize size) {
         }
     }
     return result;
+}
+
+// Null when the bytes are no picture, or too large a one.
+SdlPtr<SDL_Surface> DecodeSurface(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return nullptr;
+    SdlPtr<SDL_Surface> surface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
+                                : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
+                                                    : nullptr);
+    SDL_RWclose(stream);
+    if (!surface || std::max(surface->w, surface->h) > kLargestBitmap) return nullptr;
+    // Palettes and colour keys cannot be converted a row at a time.
+    if (surface->format->palette || SDL_HasColorKey(surface.get())) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    return surface;
+}
+
+// Converts a row at a time: a second copy of a large picture would cost more than decoding it did.
+Bitmap ShrinkSurface(const SDL_Surface& surface, PixelSize size) {
+    std::vector<Color> row(surface.w);
+    const auto rowAt = [&](int y) {
+        const auto* from = static_cast<const std::byte*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+        SDL_ConvertPixels(surface.w, 1, surface.format->format, from, surface.pitch, SDL_PIXELFORMAT_RGBA32,
+                          row.data(), surface.w * static_cast<int>(sizeof(Color)));
+        return row.data();
+    };
+    return ShrinkRows(rowAt, {0, 0, surface.w, surface.h}, size);
+}
+
+}  // namespace
+
+Bitmap DecodeBitmap(std::string_view bytes) {
+    const SdlPtr<SDL_Surface> surface = DecodeSurface(bytes);
+    return surface ? ShrinkSurface(*surface, {surface->w, surface->h}) : Bitmap();
+}
+
+Bitmap DecodeShrunk(std::string_view bytes, PixelSize whole, PixelSize size) {
+    const SdlPtr<SDL_Surface> surface = DecodeSurface(bytes);
+    return surface && whole == PixelSize{surface->w, surface->h} ? ShrinkSurface(*surface, size) : Bitmap();
+}
+
+Bitmap Shrink(const Bitmap& source, const PixelRect& part, PixelSize size) {
+    return ShrinkRows([&](int y) { return source.Row(y); }, part, size);
 }
 
 Bitmap WithBorder(const Bitmap& source) {
@@ -128,6 +159,10 @@ void BleedColors(Bitmap& bitmap) {
 
 bool IsOpaque(const Bitmap& bitmap) {
     return std::ranges::all_of(bitmap.Pixels(), [](Color pixel) { return pixel.a == kOpaque; });
+}
+
+void SwapRedAndBlue(Bitmap& bitmap) {
+    for (Color& pixel : std::span(bitmap.Row(0), bitmap.Pixels().size())) std::swap(pixel.r, pixel.b);
 }
 
 Coverage Dilate(const Coverage& source, float radius) {

@@ -58,6 +58,8 @@ inline constexpr Color kTransparent{0, 0, 0, 0};
 
 // The contents of a PNG or JPEG file. Empty when they are neither, or too large.
 Bitmap DecodeBitmap(std::string_view bytes);
+// The same, shrunk to `size` on the way. Empty too when the file's own size is not `whole`.
+Bitmap DecodeShrunk(std::string_view bytes, PixelSize whole, PixelSize size);
 
 // A part of `source` at a size no larger. Each pixel is the mean of the area that it covers, weighted by
 // alpha.
@@ -69,6 +71,7 @@ void KeepEllipse(Bitmap& bitmap, const Rect& bounds);
 // Gives transparent pixels the colour of a neighbour, so that filtering draws no dark fringe.
 void BleedColors(Bitmap& bitmap);
 bool IsOpaque(const Bitmap& bitmap);
+void SwapRedAndBlue(Bitmap& bitmap);
 
 // The coverage spread by `radius` pixels in every direction.
 Coverage Dilate(const Coverage& source, float radius);

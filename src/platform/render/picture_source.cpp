@@ -60,11 +60,10 @@ std::uint64_t NewContentId() {
     return ++last;
 }
 
-Bitmap PictureFile::Decode() const {
-    Bitmap bitmap = path.empty() ? DecodeBitmap(bytes) : DecodeBitmap(ReadFile(path).value_or(""));
-    if (bitmap.GetSize() == size) return bitmap;
-    Log("Cannot decode the picture {}", path);
-    return {};
+Bitmap PictureFile::Decode(PixelSize wanted) const {
+    Bitmap bitmap = DecodeShrunk(path.empty() ? bytes : ReadFile(path).value_or(""), size, wanted);
+    if (bitmap.IsEmpty()) Log("Cannot decode the picture {}", path);
+    return bitmap;
 }
 
 PictureSource::Ptr PictureSource::FromFile(std::string name, std::string path) {

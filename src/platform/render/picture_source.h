@@ -18,8 +18,9 @@ struct PictureFile {
     PixelSize size;
     float pixelsPerPoint = 1;
 
-    // Empty, with a log line, when the file is damaged or is no longer the one that was measured.
-    Bitmap Decode() const;
+    // At a size no larger than its own. Empty, with a log line, when the file is damaged or is no longer the
+    // one that was measured.
+    Bitmap Decode(PixelSize wanted) const;
 };
 
 struct PictureSource {

@@ -142,7 +142,7 @@ void Renderer::Render(const DrawList& list, Quality quality) {
         std::visit([&](const auto& shape) { Draw(shape, command); }, command.shape);
     }
     SDL_RenderFlush(&target_);
-    textures_.EndFrame();
+    textures_.EndFrame(output);
 
     if (sheetFile_ && (quality == Quality::Final || ++sheetIdleFrames_ > kSheetIdleFrames)) {
         sheetFile_.reset();
@@ -317,17 +317,14 @@ const Texture& Renderer::PictureTexture(const PictureSource& picture, Size pixel
 }
 
 Bitmap Renderer::ShrinkPicture(const PictureSource& picture, PixelSize size) {
-    const auto shrink = [&](const Bitmap& file) {
-        return file.IsEmpty() ? Bitmap() : Shrink(file, picture.pixels, size);
-    };
     if (picture.file->size == PixelSize{picture.pixels.width, picture.pixels.height})
-        return shrink(picture.file->Decode());
+        return picture.file->Decode(size);
     if (sheetFile_ != picture.file) {
         sheetFile_ = picture.file;
-        sheet_ = sheetFile_->Decode();
+        sheet_ = sheetFile_->Decode(sheetFile_->size);
     }
     sheetIdleFrames_ = 0;
-    return shrink(sheet_);
+    return sheet_.IsEmpty() ? Bitmap() : Shrink(sheet_, picture.pixels, size);
 }
 
 // `part` is in fractions of the texture, which may be null.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "platform/log.h"
 
 namespace platform {
@@ -10,13 +12,20 @@ namespace {
 constexpr int kFramesToSettle = 3;
 constexpr std::uint64_t kFramesBetweenSweeps = 120;
 constexpr std::uint64_t kFramesKeptUnused = 3600;
-constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
+// The textures may hold the pixels of this many outputs; more only while a single frame draws them all.
+constexpr std::size_t kBudgetInOutputs = 6;
+constexpr std::size_t kBytesBetweenTrims = std::size_t{2} << 20;
 // A draft is blown up by at most a third, and is made for at most this much further growth.
 constexpr int kLeastDraftPercent = 75;
 constexpr int kMostGrowth = 5;
 
 std::size_t BytesOf(const Texture& texture) {
     return sizeof(Color) * texture.pixels.width * texture.pixels.height;
+}
+
+std::size_t BudgetBytes(PixelSize output) {
+    constexpr int kDesignPixels = static_cast<int>(kDesignSize.width * kDesignSize.height);
+    return kBudgetInOutputs * sizeof(Color) * std::max(output.width * output.height, kDesignPixels);
 }
 
 int DraftLength(int wanted, int natural) {
@@ -28,17 +37,15 @@ Texture Upload(SDL_Renderer& renderer, Bitmap bitmap, PixelSize size) {
     Texture texture{.pixels = bitmap.GetSize(), .size = size, .opaque = IsOpaque(bitmap)};
     if (!texture.opaque) BleedColors(bitmap);
     // Every renderer has this format of its own, and the software one draws it fastest.
-    texture.handle.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+    texture.handle.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
                                            bitmap.Width(), bitmap.Height()));
     if (!texture.handle) {
         Log("Cannot make a texture: {}", SDL_GetError());
         return {};
     }
-    const int pitch = bitmap.Width() * static_cast<int>(sizeof(Color));
-    std::vector<Uint32> converted(bitmap.Pixels().size());
-    SDL_ConvertPixels(bitmap.Width(), bitmap.Height(), SDL_PIXELFORMAT_RGBA32, bitmap.Row(0), pitch,
-                      SDL_PIXELFORMAT_ARGB8888, converted.data(), pitch);
-    SDL_UpdateTexture(texture.handle.get(), nullptr, converted.data(), pitch);
+    SwapRedAndBlue(bitmap);
+    SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.Row(0),
+                      bitmap.Width() * static_cast<int>(sizeof(Color)));
     SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
     return texture;
 }
@@ -63,10 +70,15 @@ const Texture& TextureCache::Get(const TextureLook& look, PixelSize wanted, Pixe
         {look, {DraftLength(wanted.width, natural.width), DraftLength(wanted.height, natural.height)}}, make);
 }
 
-void TextureCache::EndFrame() {
+void TextureCache::EndFrame(PixelSize output) {
     if (frame_ % kFramesBetweenSweeps == 0) DropUnusedFor(kFramesKeptUnused);
-    for (std::uint64_t frames = kFramesKeptUnused; bytes_ > kBudgetBytes && frames > 0; frames /= 2) {
+    for (std::uint64_t frames = kFramesKeptUnused; bytes_ > BudgetBytes(output) && frames > 0; frames /= 2) {
         DropUnusedFor(frames);
+    }
+    // Decoding leaves holes of megabytes in the heap, which the allocator would otherwise keep resident.
+    if (bytesSinceTrim_ > kBytesBetweenTrims) {
+        malloc_trim(0);
+        bytesSinceTrim_ = 0;
     }
 }
 
@@ -90,6 +102,7 @@ const Texture& TextureCache::Make(const Key& key, const MakeBitmap& make) {
         entry.made = true;
         entry.texture = Upload(renderer_, make(key.second), key.second);
         bytes_ += BytesOf(entry.texture);
+        bytesSinceTrim_ += BytesOf(entry.texture);
     }
     return entry.texture;
 }

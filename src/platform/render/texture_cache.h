@@ -41,8 +41,8 @@ public:
     void BeginFrame(bool allowDrafts);
     // `natural` is the size at a scale of 1, where a growing thing is likely to end up.
     const Texture& Get(const TextureLook& look, PixelSize wanted, PixelSize natural, const MakeBitmap& make);
-    // Drops what has long been unused, and more when memory is short.
-    void EndFrame();
+    // Drops what has long been unused, and more when the textures outgrow what an output of that size needs.
+    void EndFrame(PixelSize output);
 
     // Whether the last frame used a draft, and so would look better if drawn again.
     bool UsedDrafts() const { return usedDrafts_; }
@@ -66,6 +66,7 @@ private:
     SDL_Renderer& renderer_;
     std::map<Key, Entry> entries_;
     std::size_t bytes_ = 0;
+    std::size_t bytesSinceTrim_ = 0;
     std::uint64_t frame_ = 0;
     bool allowDrafts_ = true;
     bool usedDrafts_ = false;

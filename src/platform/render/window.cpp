@@ -1,11 +1,16 @@
 #include "platform/render/window.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include "platform/render/frame_record.h"
 #include "platform/render/renderer.h"
 #include "platform/widgets/input.h"
 
@@ -37,6 +42,21 @@ struct VideoSystem {
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+bool HasGraphicsDevice() {
+    constexpr std::array kDevices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+    return std::ranges::any_of(kDevices, [](const char* path) { return access(path, F_OK) == 0; });
+}
+
+// Without a graphics device OpenGL is emulated, and loading the emulator takes longer, and more memory, than
+// all the rest of the game. X11 can do without it. SDL_RENDER_DRIVER overrules the choice.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    if (HasGraphicsDevice() || SDL_GetCurrentVideoDriver() != std::string_view("x11")) {
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    }
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 std::optional<EditKey> ToEditKey(SDL_Keycode key) {
     switch (key) {
         case SDLK_BACKSPACE: return EditKey::Backspace;
@@ -65,7 +85,7 @@ public:
           window_(
               Required(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                                         kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))),
-          target_(Required(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC))),
+          target_(Required(CreateRenderer(window_.get()))),
           renderer_(*target_, resources) {
         SDL_SetWindowMinimumSize(window_.get(), kWidth / 4, kHeight / 4);
         SDL_StopTextInput();
@@ -83,6 +103,8 @@ public:
     bool NeedsFrame() const { return damaged_ || renderer_.NeedsAnotherFrame(); }
 
     void Show(const DrawList& list) {
+        const bool changed = shown_.Update(list);
+        if (!changed && !NeedsFrame()) return;
         renderer_.Render(list, Renderer::Quality::Live);
         SDL_RenderPresent(target_.get());
         damaged_ = false;
@@ -175,6 +197,7 @@ private:
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Renderer> target_;
     Renderer renderer_;
+    FrameRecord shown_;
     Vec2 pointer_;
     std::optional<Rect> field_;
     bool touching_ = false;

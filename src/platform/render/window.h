@@ -27,6 +27,7 @@ public:
     bool IsMinimized() const;
     // Whether it wants a frame even though the stage has not changed, as after a resize.
     bool NeedsFrame() const;
+    // Costs next to nothing when the window shows that very frame already.
     void Show(const DrawList& list);
 
 private:

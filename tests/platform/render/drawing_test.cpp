@@ -1,5 +1,6 @@
 #include "platform/render/bitmap.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/frame_record.h"
 #include "platform/render/texture_cache.h"
 #include "platform/scene/frame_sheet.h"
 #include "platform/scene/label.h"
@@ -187,6 +188,28 @@ TEST_F(DrawingTest, MovesPartsBetweenTheirKeys) {
     EXPECT_THAT(missing, ElementsAre("fx/broken.json"));
 }
 
+TEST_F(DrawingTest, AFrameChangesOnlyWithWhatCanBeSeen) {
+    FrameRecord record;
+    const auto changed = [&] { return record.Update(engine.BuildFrame()); };
+    Sprite& sprite = AddQuarters(stage);
+    auto& news = stage.Add<Label>("", 20);
+    EXPECT_TRUE(changed());
+
+    news.SetPosition(2000, 100);
+    EXPECT_FALSE(changed());
+    news.SetText("16");
+    news.SetPosition(1900, 100);
+    EXPECT_FALSE(changed());
+
+    news.SetPosition(500, 100);
+    EXPECT_TRUE(changed());
+    news.SetText("61");
+    EXPECT_TRUE(changed());
+    sprite.SetOpacity(200);
+    EXPECT_TRUE(changed());
+    EXPECT_FALSE(changed());
+}
+
 TEST(BitmapTest, ShrinkingAveragesWithoutTheColourOfTransparentPixels) {
     Bitmap source({3, 1}, kRed);
     source.Row(0)[1] = {0, 255, 0, 0};
@@ -205,13 +228,33 @@ TEST(TextureCacheTest, AGrowingPictureIsMadeOnceAndAHeldSizeGetsItsOwnTexture) {
             made.push_back(size.width);
             return Bitmap(size, kRed);
         });
-        cache.EndFrame();
+        cache.EndFrame({});
     };
 
     for (const int side : {24, 50, 80, 110, 103, 100, 45}) drawAt(side);
     EXPECT_THAT(made, ElementsAre(100));
     while (cache.UsedDrafts()) drawAt(45);
     EXPECT_THAT(made, ElementsAre(100, 45));
+}
+
+TEST(TextureCacheTest, ALargerOutputKeepsMoreTextures) {
+    const SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_XRGB8888));
+    const SdlPtr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    const auto timesMade = [&](PixelSize output) {
+        TextureCache cache(*renderer);
+        int made = 0;
+        for (const std::uint64_t content : {1, 2, 3, 1}) {
+            cache.BeginFrame(false);
+            cache.Get({content}, {1400, 1400}, {}, [&](PixelSize size) {
+                ++made;
+                return Bitmap(size, kRed);
+            });
+            cache.EndFrame(output);
+        }
+        return made;
+    };
+    EXPECT_EQ(timesMade({1136, 640}), 4);
+    EXPECT_EQ(timesMade({1920, 1080}), 3);
 }
 
 #ifdef __SANITIZE_ADDRESS__
