@@ -1,8 +1,5 @@
 // Tiến Lên through taps. The local player sits on chair 1, so chairs 2, 3 and 0 are seats 1, 2 and 3.
 
-#include <climits>
-#include <random>
-
 #include "core/state/lobby.h"
 #include "standin/table.h"
 #include "support/card_flow.h"
@@ -205,19 +202,10 @@ TEST_F(TienLen, ATouchThatOutlastsTheTableDoesNothing) {
 }
 
 TEST_F(TienLen, WildMessagesDoNoHarm) {
-    constexpr int kTypes[] = {34, 242, 501, 502, 504, 506, 508, 509, 65};
-    constexpr int kNumbers[] = {0, 1, 1, 2, 3, 4, 13, 14, -1, kMyId, IdOf(0), IdOf(2), INT_MAX, INT_MIN};
-    std::mt19937 random(4);
     for (const int myChair : {1, standin::kNoChair}) {
         ScriptTable(GameId::kTienLen, {0, 2}, myChair);
-        for (int count = 0; count < 400; ++count) {
-            Wire message(kTypes[random() % std::size(kTypes)]);
-            for (auto ints = random() % 30; ints > 0; --ints)
-                message.Int(kNumbers[random() % std::size(kNumbers)]);
-            Push(message);
-            TapAt({568, 160});
-            for (const char* button : {"ButtonPut", "ButtonSort", "ButtonLeft"}) Driver().Tap(button);
-        }
+        PushWildMessages({34, 242, 501, 502, 504, 506, 508, 509, 65},
+                         {"ButtonPut", "ButtonSort", "ButtonLeft"});
     }
     StartRound();
     EXPECT_EQ(FacesAt(0), kHand);

@@ -1,6 +1,10 @@
 #include "support/card_flow.h"
 
+#include <climits>
+#include <random>
+
 #include "platform/scene/label.h"
+#include "platform/scene/sprite.h"
 #include "tables/shared/card_holder.h"
 #include "tables/shared/seat.h"
 #include "ui/gui.h"
@@ -76,6 +80,25 @@ bool CardFlow::SeatShows(int seat, std::string_view part) {
 std::string CardFlow::SeatText(int seat, std::string_view part) {
     const auto& label = CGui::Inst().GetClient(seat).Root().Get<platform::Label>(part);
     return label.IsShown() ? label.Text() : "";
+}
+
+std::string CardFlow::ImageOf(std::string_view path) {
+    const auto& sprite = CGui::Inst().Root().Get<platform::Sprite>(path);
+    return std::string(sprite.IsShown() ? sprite.GetPicture().Name() : "");
+}
+
+void CardFlow::PushWildMessages(const std::vector<int>& types, const std::vector<const char*>& buttons) {
+    constexpr int kNumbers[] = {0,  1,  1,  2,     3,       4,       5,       6,
+                                13, 14, -1, kMyId, IdOf(0), IdOf(2), INT_MAX, INT_MIN};
+    std::mt19937 random(4);
+    for (int count = 0; count < 400; ++count) {
+        Wire message(types[random() % types.size()]);
+        for (auto ints = random() % 30; ints > 0; --ints)
+            message.Int(kNumbers[random() % std::size(kNumbers)]);
+        Push(message);
+        TapAt({568, 160});
+        for (const char* button : buttons) Driver().Tap(button);
+    }
 }
 
 Wire& CardFlow::AddCards(Wire& message, const CCardSet& cards) {

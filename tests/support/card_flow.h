@@ -30,6 +30,13 @@ protected:
     // Empty while the part is not shown.
     static std::string SeatText(int seat, std::string_view part);
 
+    // The name of the picture that a shown sprite of the table has, or else an empty text.
+    static std::string ImageOf(std::string_view path);
+
+    // Sends messages of those types that are full of odd numbers, and after each touches the cards and
+    // buttons.
+    void PushWildMessages(const std::vector<int>& types, const std::vector<const char*>& buttons);
+
     // Appends value and suit of each card, without and with their number in front.
     static Wire& AddCards(Wire& message, const CCardSet& cards);
     static Wire& AddCountedCards(Wire& message, const CCardSet& cards);
