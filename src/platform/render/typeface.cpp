@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/render/sdl.h"
+#include "platform/services/files.h"
 #include "platform/utf8.h"
 
 namespace platform {
@@ -27,8 +28,10 @@ struct FontLibrary {
     ~FontLibrary() { TTF_Quit(); }
 };
 
-FontPtr OpenFont(const std::string& path, int hinting) {
-    FontPtr font(path.empty() ? nullptr : TTF_OpenFont(path.c_str(), kMeasuringSize), TTF_CloseFont);
+// The file must outlive the font.
+FontPtr OpenFont(std::string_view file, int hinting) {
+    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    FontPtr font(stream ? TTF_OpenFontRW(stream, /*freesrc=*/1, kMeasuringSize) : nullptr, TTF_CloseFont);
     if (font) TTF_SetFontHinting(font.get(), hinting);
     return font;
 }
@@ -54,8 +57,9 @@ void AddAlpha(const SDL_Surface& surface, int left, int top, Coverage& target) {
 class Typeface::Face {
 public:
     explicit Face(const std::string& path)
-        : measuring_(OpenFont(path, TTF_HINTING_NONE)),
-          drawing_(OpenFont(path, TTF_HINTING_LIGHT_SUBPIXEL)) {}
+        : file_(ReadFile(path).value_or("")),
+          measuring_(OpenFont(file_, TTF_HINTING_NONE)),
+          drawing_(OpenFont(file_, TTF_HINTING_LIGHT_SUBPIXEL)) {}
 
     bool IsLoaded() const { return measuring_ && drawing_; }
     bool Has(char32_t character) const { return TTF_GlyphIsProvided32(measuring_.get(), character) != 0; }
@@ -91,6 +95,7 @@ private:
     }
 
     FontLibrary library_;
+    std::string file_;  // left on disk, it would be read with thousands of small seeks
     FontPtr measuring_;
     FontPtr drawing_;
     int drawingSteps_ = 0;
