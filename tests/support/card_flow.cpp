@@ -73,6 +73,15 @@ int CardFlow::BacksAt(int seat) {
            std::ranges::count_if(cards.Faces(), liesFaceDown);
 }
 
+bool CardFlow::SeatHasMark(int seat, SeatMark mark) {
+    const std::function<bool(const platform::Node&)> shows = [&](const platform::Node& node) {
+        const auto* sprite = dynamic_cast<const platform::Sprite*>(&node);
+        if (sprite && sprite->GetPicture().Name() == LookOf(mark).image) return sprite->IsShown();
+        return std::ranges::any_of(node.Children(), [&](const auto& child) { return shows(*child); });
+    };
+    return shows(CGui::Inst().GetClient(seat).Root());
+}
+
 bool CardFlow::SeatShows(int seat, std::string_view part) {
     return CGui::Inst().GetClient(seat).Root().Get(part).IsShown();
 }

@@ -5,6 +5,7 @@
 #include "support/cards.h"
 #include "support/flow.h"
 #include "tables/shared/card_sprite.h"
+#include "tables/shared/seat_marks.h"
 
 class CardFlow : public Flow {
 protected:
@@ -25,6 +26,7 @@ protected:
     // How many cards of the seat's hand lie face down.
     static int BacksAt(int seat);
 
+    static bool SeatHasMark(int seat, SeatMark mark);
     // A part of a seat, such as "TurnTimer", "TextLeft", "TextGold", "MoneyChange" or "NumberBg/Text1".
     static bool SeatShows(int seat, std::string_view part);
     // Empty while the part is not shown.

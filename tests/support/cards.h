@@ -8,6 +8,7 @@
 
 // A game's ranks from its value 1 upwards. A dot stands for a value that the game does not use.
 inline constexpr std::string_view kTwoHighRanks = "3456789TJQKA2";  // Tiến Lên, Sâm and the card pictures
+inline constexpr std::string_view kAceLowRanks = "A23456789TJQK";
 inline constexpr std::string_view kSuitLetters = "scdh";
 
 inline CCardSet Cards(std::string_view text, std::string_view ranks = kTwoHighRanks) {

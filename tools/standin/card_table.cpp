@@ -68,10 +68,11 @@ int CardTable::ExperienceTotal(int chair) const {
 }
 
 CPacket& CardTable::WriteResultRow(CPacket& packet, int chair, int rank) const {
-    packet.WriteInt(IdAt(chair))
-        .WriteInt(rank)
-        .WriteInt(ExperienceTotal(chair))
-        .WriteInt(ExperienceGained(chair));
+    return WriteEarnings(packet.WriteInt(IdAt(chair)).WriteInt(rank), chair);
+}
+
+CPacket& CardTable::WriteEarnings(CPacket& packet, int chair) const {
+    packet.WriteInt(ExperienceTotal(chair)).WriteInt(ExperienceGained(chair));
     return packet.WriteInt(0)
         .WriteInt(0)
         .WriteDouble(At(chair)->gold)

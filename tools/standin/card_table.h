@@ -38,6 +38,8 @@ protected:
     // The rows that ReadResultRow and ReadNamedResultRow read.
     CPacket& WriteResultRow(CPacket& packet, int chair, int rank) const;
     CPacket& WriteNamedResultRow(CPacket& packet, int chair, int rank) const;
+    // The end of a row, which ReadEarnings reads.
+    CPacket& WriteEarnings(CPacket& packet, int chair) const;
     // Ends the round in place of `EndRound`: announces the result stage, sends `result` and closes the books.
     void FinishRound(const CPacket& result, int resultSeconds = kResultSeconds);
 

@@ -1,5 +1,7 @@
 #include "standin/shedding_table.h"
 
+#include "rules/shared/combinations.h"
+
 namespace standin {
 namespace {
 
@@ -20,6 +22,10 @@ void SheddingTable::Deal(int handSize) {
     }
 }
 
+int SheddingTable::HolderOfLowestCard() const {
+    return std::ranges::min(TakenChairs(), {}, [this](int chair) { return hands_[chair][0]; });
+}
+
 void SheddingTable::StartTrick() {
     tableCards_.Reset();
     lastPlayer_ = kNoChair;
@@ -37,6 +43,24 @@ void SheddingTable::MoveAutomatically(int chair) {
     const CCardSet play = plays ? ChoosePlay(hands_[chair]) : CCardSet();
     if (play.IsEmpty()) return Pass(chair);
     Play(chair, play);
+}
+
+// A lead gets rid of the lowest card, in a straight or with its fellows. An answer is the lowest that wins.
+CCardSet SheddingTable::ChoosePlay(const CCardSet& hand) const {
+    if (TableCards().IsEmpty()) {
+        const CCardSet straight = GetRunFrom(hand, hand[0].value, 1);
+        return straight.Size() >= kShortestStraight ? straight
+                                                    : hand.Slice(0, hand.CountValue(hand[0].value));
+    }
+    const int size = TableCards().Size();
+    const int width = TableCards().CountValue(TableCards()[0].value);
+    for (int first = 0; first < hand.Size(); ++first) {
+        const CCardSet run = GetRunFrom(hand, hand[first].value, width).Slice(0, size);
+        for (const CCardSet& play : {hand.Slice(first, size), run}) {
+            if (play.Size() == size && IsLegal(play)) return play;
+        }
+    }
+    return {};
 }
 
 void SheddingTable::OnPlayRequest(int chair, CPacket& request) {
@@ -98,11 +122,22 @@ void SheddingTable::OpenHands() const {
     }
 }
 
-void SheddingTable::WriteHands(CPacket& packet, int ownChair) const {
+void SheddingTable::PayForCardsLeft(int winner) {
+    for (const int chair : TakenChairs()) {
+        if (chair != winner) Pay(chair, winner, hands_[chair].Size() * static_cast<double>(Bet()));
+    }
+}
+
+void SheddingTable::WriteResults(CPacket& packet, int winner) const {
     const std::vector<int> chairs = TakenChairs();
     packet.WriteInt(std::ssize(chairs));
-    for (const int chair : chairs) {
-        packet.WriteInt(IdAt(chair)).WriteInt(hands_[chair].Size());
+    for (const int chair : chairs) WriteNamedResultRow(packet, chair, chair == winner ? 1 : 2);
+}
+
+void SheddingTable::WriteHands(CPacket& packet, int ownChair, bool withCounts) const {
+    for (const int chair : TakenChairs()) {
+        packet.WriteInt(IdAt(chair));
+        if (withCounts) packet.WriteInt(hands_[chair].Size());
         if (chair == ownChair) WriteCards(packet, hands_[chair]);
     }
 }

@@ -96,6 +96,7 @@ protected:
     void EndRound(int resultSeconds);
     // Tells everybody the gold of all who sit.
     void BroadcastGold() const;
+    void BroadcastToOthers(const Account& player, const CPacket& packet) const;
 
     Clock& clock_;
     Timers roundTimers_;  // for turns and the moves of bots; none of them reaches the next round
@@ -108,7 +109,6 @@ private:
     std::vector<Account*> Everybody() const;
     bool HasPerson() const;
     CPacket Introduction(const Account& player) const;
-    void BroadcastToOthers(const Account& player, const CPacket& packet) const;
 
     void SitDown(Account& player);
     void Remove(Account& player);

@@ -26,12 +26,11 @@ private:
     }
 
     void StartPlaying() {
-        const std::vector<int> chairs = TakenChairs();
-        for (const int chair : chairs) {
+        for (const int chair : TakenChairs()) {
             if (Hand(chair).CountValue(kValueTwo) == kSuitCount) return Settle(chair, /*instantWin=*/true);
         }
         SetStage(tienlen::kStagePlaying);
-        GiveTurn(std::ranges::min(chairs, {}, [this](int chair) { return Hand(chair)[0]; }));
+        GiveTurn(HolderOfLowestCard());
     }
 
     void OnRequest(int chair, CPacket& request) override {
@@ -40,30 +39,12 @@ private:
     }
 
     void WriteSnapshot(CPacket& packet, int chair) const override {
+        packet.WriteInt(std::ssize(TakenChairs()));
         WriteHands(packet, chair);
         WriteTrick(packet);
     }
 
     bool IsLegal(const CCardSet& play) const override { return tienlen::IsLegalPlay(play, TableCards()); }
-
-    // A lead gets rid of the lowest card, in a straight or with its fellows. An answer is the lowest that
-    // wins.
-    CCardSet ChoosePlay(const CCardSet& hand) const override {
-        if (TableCards().IsEmpty()) {
-            const CCardSet straight = GetRunFrom(hand, hand[0].value, 1);
-            return straight.Size() >= kShortestStraight ? straight
-                                                        : hand.Slice(0, hand.CountValue(hand[0].value));
-        }
-        const int size = TableCards().Size();
-        const int width = TableCards().CountValue(TableCards()[0].value);
-        for (int first = 0; first < hand.Size(); ++first) {
-            const CCardSet run = GetRunFrom(hand, hand[first].value, width).Slice(0, size);
-            for (const CCardSet& play : {hand.Slice(first, size), run}) {
-                if (play.Size() == size && IsLegal(play)) return play;
-            }
-        }
-        return {};
-    }
 
     void AnnounceTurn() override {
         Broadcast(CPacket(MT_TLMN_SET_TURN).WriteInt(IdAt(TurnChair())).WriteInt(SecondsLeftInTurn()));
@@ -72,15 +53,11 @@ private:
     void OnHandShed(int winner) override { Settle(winner, /*instantWin=*/false); }
 
     void Settle(int winner, bool instantWin) {
-        const std::vector<int> chairs = TakenChairs();
-        for (const int chair : chairs) {
-            if (chair != winner) Pay(chair, winner, Hand(chair).Size() * static_cast<double>(Bet()));
-        }
+        PayForCardsLeft(winner);
         OpenHands();
 
         CPacket result(MT_TLMN_GAME_RESULT);
-        result.WriteInt(std::ssize(chairs));
-        for (const int chair : chairs) WriteNamedResultRow(result, chair, chair == winner ? 1 : 2);
+        WriteResults(result, winner);
         result.WriteInt(instantWin);
         if (instantWin) result.WriteInt(tienlen::kFirstInstantWinCode);
         FinishRound(result);

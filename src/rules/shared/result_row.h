@@ -22,5 +22,7 @@ struct NamedResultRow : ResultRow {
 inline constexpr int kResultRowSize = 6 * kIntSize + 3 * kDoubleSize;
 inline constexpr int kNamedResultRowSize = kResultRowSize + 2 * kNameWidth;
 
+// The experience and the gold, with which a row ends. It is for a game whose rows begin differently.
+void ReadEarnings(CPacket& packet, ResultRow& row);
 ResultRow ReadResultRow(CPacket& packet);
 NamedResultRow ReadNamedResultRow(CPacket& packet);

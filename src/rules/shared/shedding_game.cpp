@@ -151,9 +151,9 @@ void CSheddingGame::BeginSnapshot(Snapshot kind) {
     Screen().HideTimeStart();
 }
 
-void CSheddingGame::ReadHands(CPacket& packet, Snapshot kind, bool fullHands) {
+void CSheddingGame::ReadHands(CPacket& packet, int players, Snapshot kind, bool fullHands) {
     CGrCardHolder& cards = CGui::Inst().CardHolder();
-    for (int rows = packet.ReadCount(kIntSize); rows > 0; --rows) {
+    for (; players > 0; --players) {
         const int userId = packet.ReadInt();
         const int count = fullHands ? handSize_ : packet.ReadInt();
         const bool faceUp = kind == Snapshot::kRejoining && userId == CLobby::Inst().me.userId;

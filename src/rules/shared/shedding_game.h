@@ -55,8 +55,9 @@ protected:
     // For the snapshots of a running round, which a player gets on rejoining and on watching.
     enum class Snapshot { kRejoining, kWatching };
     void BeginSnapshot(Snapshot kind);
-    // Reads and lays out every player's hand. `fullHands` is for the snapshots that carry no card counts.
-    void ReadHands(CPacket& packet, Snapshot kind, bool fullHands = false);
+    static int ReadPlayerCount(CPacket& packet) { return packet.ReadCount(kIntSize); }
+    // Reads and lays out so many hands. `fullHands` is for the snapshots that carry no card counts.
+    void ReadHands(CPacket& packet, int players, Snapshot kind, bool fullHands = false);
     void ReadTableCards(CPacket& packet);
 
 private:

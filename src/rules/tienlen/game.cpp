@@ -103,7 +103,7 @@ void CGameTLMN::ProcessGameResult(CPacket& packet) {
 
 void CGameTLMN::ProcessGameData(CPacket& packet) {
     BeginSnapshot(Snapshot::kRejoining);
-    ReadHands(packet, Snapshot::kRejoining);
+    ReadHands(packet, ReadPlayerCount(packet), Snapshot::kRejoining);
     ReadTableCards(packet);
     Table().ArrangeDownCard();
     ReadTurn(packet);
@@ -113,7 +113,7 @@ void CGameTLMN::ProcessGameData(CPacket& packet) {
 
 void CGameTLMN::ProcessViewerData(CPacket& packet) {
     BeginSnapshot(Snapshot::kWatching);
-    ReadHands(packet, Snapshot::kWatching);
+    ReadHands(packet, ReadPlayerCount(packet), Snapshot::kWatching);
     ReadTableCards(packet);
     ReadTurn(packet);
 }

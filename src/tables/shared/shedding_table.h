@@ -14,6 +14,8 @@ public:
     void SetCard();
     // Takes the table cards from the player's hand to the middle.
     void PutCard(const CGameClient& player);
+    // Lays out the table cards of a round that is already running.
+    void ArrangeDownCard() { ShowTableCards(); }
     // Turns up what the player has left at the end.
     void ArrangeOpenCard(const CGameClient& player);
 

@@ -14,8 +14,6 @@ public:
 
     void OnFrame(float dt) override;
 
-    // Lays out the table cards of a round that is already running.
-    void ArrangeDownCard() { ShowTableCards(); }
     // Moves the table cards up, to make room for the play that beats them.
     void RaiseBeatenCards();
     // Darkens the cards of the local player's hand that are not listed.
