@@ -96,7 +96,7 @@ MỖI LƯỢT
 • Người bị ăn bài trả Xu cho người ăn.
 
 HẠ VÀ GỬI
-• Ở lượt cuối, bạn hạ các phỏm của mình, gửi những lá ghép được vào phỏm người khác đã hạ, rồi đánh lá cuối.
+• Sau khi đánh lá thứ tư, bạn hạ các phỏm của mình, rồi gửi những lá ghép được vào phỏm người khác đã hạ.
 
 KẾT QUẢ
 • Người ít điểm nhất về nhất, tiếp theo là nhì, ba và bét.

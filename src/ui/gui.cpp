@@ -9,6 +9,8 @@
 #include "platform/scene_loader.h"
 #include "tables/bacay/table.h"
 #include "tables/maubinh/table.h"
+#include "tables/phom/table.h"
+#include "tables/sam/table.h"
 #include "tables/shared/card_holder.h"
 #include "tables/shared/seat.h"
 #include "tables/tienlen/table.h"

@@ -23,8 +23,10 @@ class CGrClient;
 class CGrLobby;
 class CGrLobbyTable;
 class CGrLogin;
+class CGrPhom;
 class CGrPopups;
 class CGrProgressBar;
+class CGrSam;
 class CGrTextReport;
 class CGrTimeCounter;
 class CGrTLMN;
@@ -78,6 +80,8 @@ public:
     CGrTLMN& TLMN() { return *tlmn_; }
     CGrBaCay& BaCay() { return *baCay_; }
     CGrBinh& Binh() { return *binh_; }
+    CGrSam& Sam() { return *sam_; }
+    CGrPhom& Phom() { return *phom_; }
 
     // Switching screens (gui.cpp).
     void ShowLogin();
@@ -159,4 +163,6 @@ private:
     std::unique_ptr<CGrTLMN> tlmn_;
     std::unique_ptr<CGrBaCay> baCay_;
     std::unique_ptr<CGrBinh> binh_;
+    std::unique_ptr<CGrSam> sam_;
+    std::unique_ptr<CGrPhom> phom_;
 };

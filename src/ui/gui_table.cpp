@@ -5,6 +5,8 @@
 #include "platform/scene/node.h"
 #include "tables/bacay/table.h"
 #include "tables/maubinh/table.h"
+#include "tables/phom/table.h"
+#include "tables/sam/table.h"
 #include "tables/shared/card_holder.h"
 #include "tables/shared/seat.h"
 #include "tables/tienlen/table.h"
@@ -21,6 +23,8 @@ void CGui::ForEachTable(Visitor&& visit) {
     visit(GameId::kTienLen, ScreenId::kTienLen, tlmn_);
     visit(GameId::kBaCay, ScreenId::kBaCay, baCay_);
     visit(GameId::kMauBinh, ScreenId::kMauBinh, binh_);
+    visit(GameId::kSam, ScreenId::kSam, sam_);
+    visit(GameId::kPhom, ScreenId::kPhom, phom_);
 }
 
 template <typename Visitor>

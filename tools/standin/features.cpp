@@ -17,6 +17,8 @@ void AddFeatures(Server& server) {
     FEATURE(AddTienLen);
     FEATURE(AddBaCay);
     FEATURE(AddMauBinh);
+    FEATURE(AddSam);
+    FEATURE(AddPhom);
 }
 
 }  // namespace standin

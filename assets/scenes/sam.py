@@ -1,0 +1,16 @@
+"""The Sâm table. The buttons of the declaration lie between its time bar and the hand."""
+
+from kit import art, define, nodes, ui
+
+# One goes under the banner of a declaration that succeeded, chosen by a code whose meaning the server keeps.
+CAPTIONS = {"Sprite_6": "Chúc mừng!", "Sprite_3": "Tuyệt vời!", "Sprite_7": "Xuất sắc!", "Sprite_4": "Quá hay!",
+            "Sprite_5": "Cao thủ!"}
+
+define.scene("LayerGameSam.csb", ui.screen(
+    ui.button("ButtonSam", "Báo Sâm", 486, 318, 150, 58),
+    ui.button("ButtonLeftSam", "Không báo", 650, 318, 150, 58, "quiet"),
+    ui.button("ButtonSort", "Xếp bài", 285, 40, 150, 58, "blue"),
+    ui.button("ButtonLeft", "Bỏ lượt", 880, 40, 150, 58, "red"),
+    ui.button("ButtonPut", "Đánh", 1045, 40, 150, 58),
+    *(nodes.sprite(name, art.headline(caption, 260, 54), 568, 280) for name, caption in CAPTIONS.items()),
+))

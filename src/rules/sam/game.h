@@ -1,0 +1,31 @@
+// The rules object of a Sâm table. It follows the server's messages, drives the table's screen, and sends the
+// local player's declaration, plays and passes.
+#pragma once
+
+#include "rules/shared/shedding_game.h"
+
+class CGameSam : public CSheddingGame {
+public:
+    CGameSam();
+
+    void OnReceive(CPacket& packet) override;
+    void SetGameStage(int newStage, int time) override;
+
+    // Declares Sâm, and declines to.
+    void RequestSamRegister();
+    void RequestLeftSamRegister();
+    void RequestSamPutCard(const CCardSet& cards);
+    void RequestSamLeftTurn();
+
+private:
+    CGrSheddingTable& Screen() const override;
+    void SortByColor(CCardSet& hand) const override;
+
+    void ProcessSamSetTurn(CPacket& packet);
+    // Returns the player who declared, if he is at the table.
+    const CGameClient* ProcessSamRegister(CPacket& packet);
+    void ProcessSamGameResult(CPacket& packet);
+    void ProcessSamGameData(CPacket& packet);
+    void ProcessViewerData(CPacket& packet);
+    void ReadDeclarers(CPacket& packet);
+};
