@@ -1,0 +1,166 @@
+// Sâm through taps. The local player sits on chair 1, so chairs 2 and 0 are seats 1 and 4.
+
+#include "standin/table.h"
+#include "support/card_flow.h"
+
+namespace {
+
+using platform::Vec2;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kHand = "3s 4d 5s 7s 9c 9d Js Ks Kh 2h";
+constexpr const char* kCardCount = "NumberBg/Text1";
+
+class Sam : public CardFlow {
+protected:
+    void SitDown(int stage = 0) { ScriptTable(GameId::kSam, {0, 2}, 1, stage); }
+
+    void Deal() {
+        SitDown();
+        Push(Wire(65).Int(2, 3));
+        Wire deal(1106);
+        Push(AddCountedCards(deal, Cards("2h Kh Ks Js 9d 9c 7s 5s 4d 3s")));
+        Animate(kDealSeconds);
+    }
+
+    void GiveTurn(int userId, bool leads = false) { Push(Wire(1107).Int(userId, 20, leads)); }
+
+    void Plays(int userId, std::string_view cards, bool closesTrick = false) {
+        Push(AddCountedCards(Wire(1103).Int(userId), Cards(cards)).Int(closesTrick));
+        Animate(kMoveSeconds);
+    }
+};
+
+TEST_F(Sam, TheDeclarationWindowTakesOneAnswerAndTheResultJudgesIt) {
+    for (const auto& [button, request] : {std::pair{"ButtonLeftSam", 1124}, {"ButtonSam", 1118}}) {
+        Deal();
+        EXPECT_EQ(FacesAt(0), kHand);
+        EXPECT_FALSE(IsEnabled("ButtonPut") || IsEnabled("ButtonLeft") || IsShown("ButtonSam"));
+        Push(Wire(65).Int(6, 10));
+        EXPECT_TRUE(Shows("Mời sâm"));
+        Tap(button);
+        EXPECT_THAT(Sent(), ElementsAre(Wire(request)));
+        EXPECT_FALSE(IsEnabled("ButtonSam") || IsEnabled("ButtonLeftSam"));
+    }
+    Push(Wire(1119).Int(kMyId));
+    EXPECT_TRUE(SeatHasMark(0, SeatMark::kRegister));
+    Push(Wire(65).Int(4, 0));
+    EXPECT_FALSE(IsShown("ButtonSam") || IsShown("ProgressBar"));
+
+    Wire result(1101);
+    result.Int(1, kMyId, 1, 70, 20, 0, 0)
+        .Double(140'000)
+        .Double(40'000)
+        .Double(0)
+        .Text("u", 30)
+        .Text("U", 30);
+    Push(result.Int(1, 1121));
+    EXPECT_EQ(SeatText(0, "MoneyChange"), "+40.000");
+    EXPECT_TRUE(IsShown("SamSuccess/Sprite_7"));
+    EXPECT_FALSE(IsShown("Sprite_6") || IsShown("ButtonSort") || SeatHasMark(0, SeatMark::kRegister));
+    Push(Wire(65).Int(0, 0));
+    Push(Wire(1101).Int(0, -1));
+    EXPECT_FALSE(IsShown("SamSuccess") || IsShown("SamFail"));
+    Push(Wire(1101).Int(0, 0, 0));
+    EXPECT_TRUE(IsShown("SamFail"));
+    Push(Wire(58).Int(kMyId));
+    EXPECT_FALSE(IsShown("SamFail"));
+}
+
+TEST_F(Sam, PlaysAreCheckedAndALoneLastTwoIsRefused) {
+    Deal();
+    Push(Wire(65).Int(4, 0));
+    Tap("ButtonSort");
+    Animate(kMoveSeconds);
+    EXPECT_EQ(FacesAt(0), "2h 3s 4d 5s 9c 9d Ks Kh 7s Js");
+
+    Plays(IdOf(0), "9s 9h");
+    GiveTurn(kMyId);
+    TapCards("9c 9d");
+    Tap("ButtonPut");
+    EXPECT_TRUE(Shows("Đánh bài không hợp lệ"));
+    Tap("ButtonLeft");
+    EXPECT_THAT(Sent(), ElementsAre(Wire(1104)));
+    Push(Wire(1102).Int(kMyId, 0, 1).Double(0));
+    EXPECT_EQ(FacesIn(CardPlace::kDown), "");
+
+    GiveTurn(kMyId, /*leads=*/true);
+    EXPECT_FALSE(IsEnabled("ButtonLeft"));
+    TapCards("9c 9d 5s 3s 4d");
+    Tap("ButtonPut");
+    EXPECT_THAT(Sent(), ElementsAre(Wire(1105).Int(3, 1, 0, 2, 2, 3, 0)));
+    EXPECT_FALSE(IsEnabled("ButtonPut"));
+
+    Plays(kMyId, "3s 4d 5s 7s 9c 9d Js Ks Kh", /*closesTrick=*/true);
+    GiveTurn(kMyId, /*leads=*/true);
+    TapCards("2h");
+    Tap("ButtonPut");
+    EXPECT_TRUE(Shows("Không thể đánh 2 cuối cùng"));
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(Sam, RejoiningRestoresEachStage) {
+    SitDown(2);
+    Push(AddCards(Wire(34).Int(2, IdOf(2), kMyId), Cards(kHand)));
+    Animate(kMoveSeconds);
+    EXPECT_EQ(FacesAt(0), kHand);
+    EXPECT_EQ(BacksAt(1), 10);
+
+    for (const int declarer : {IdOf(2), kMyId}) {
+        SitDown(6);
+        Push(AddCountedCards(Wire(34).Int(2, /*seconds*/ 7, IdOf(2), 10, kMyId), Cards(kHand))
+                 .Int(1, declarer));
+        EXPECT_EQ(IsShown("ButtonSam"), declarer != kMyId);
+        EXPECT_EQ(SeatHasMark(1, SeatMark::kRegister), declarer != kMyId);
+    }
+
+    SitDown(4);
+    Wire snapshot(34);
+    AddCountedCards(snapshot.Int(3, IdOf(0), 2, IdOf(2), 1, kMyId), Cards("4d Js"));
+    Push(AddCards(snapshot.Int(1, IdOf(0)), Cards("9h")).Int(kMyId, 12));
+    Animate(kMoveSeconds);
+    EXPECT_EQ(FacesIn(CardPlace::kDown), "9h");
+    EXPECT_EQ(SeatText(1, kCardCount), "1");
+    EXPECT_EQ(SeatText(4, kCardCount), "");
+    TapCards("Js");
+    Tap("ButtonPut");
+    EXPECT_THAT(Sent(), ElementsAre(Wire(1105).Int(1, 9, 0)));
+}
+
+TEST_F(Sam, AWatcherSeesTheDeclarationsButNoButtons) {
+    ScriptTable(GameId::kSam, {0, 2}, standin::kNoChair, 6);
+    Push(Wire(242).Int(2, IdOf(0), 10, IdOf(2), 10).Int(1, IdOf(2)));
+    EXPECT_TRUE(Shows("Chờ ván sau"));
+    EXPECT_TRUE(Shows("Mời sâm"));
+    EXPECT_TRUE(SeatHasMark(2, SeatMark::kRegister));
+    Push(Wire(65).Int(6, 10));
+    Plays(IdOf(2), "Ks Kh");
+    EXPECT_EQ(BacksAt(2), 8);
+    EXPECT_FALSE(IsShown("ButtonSam") || IsShown("ButtonSort") || IsShown("ButtonPut"));
+}
+
+TEST_F(Sam, WildMessagesDoNoHarm) {
+    for (const int myChair : {1, standin::kNoChair}) {
+        ScriptTable(GameId::kSam, {0, 2}, myChair);
+        PushWildMessages({34, 242, 65, 1101, 1102, 1103, 1106, 1107, 1108, 1119},
+                         {"ButtonPut", "ButtonSort", "ButtonLeft", "ButtonSam"});
+    }
+    Deal();
+    EXPECT_EQ(FacesAt(0), kHand);
+}
+
+TEST_F(Sam, ANewcomerWatchesThenDeclaresAgainstTheStandIn) {
+    JoinTable(GameId::kSam, standin::Company::kPlaying);
+    EXPECT_TRUE(Shows("Chờ ván sau"));
+    ASSERT_TRUE(PlayUntil([&] { return IsShown("ButtonSam"); }, 300));
+    Tap("ButtonSam");
+    ASSERT_TRUE(PlayUntil([&] { return IsEnabled("ButtonPut"); }));
+    TapCards(FacesAt(0).substr(0, 2));
+    Tap("ButtonPut");
+    ASSERT_TRUE(PlayUntil([&] { return IsShown("SamFail"); }, 10));
+    EXPECT_THAT(SeatText(0, "MoneyChange"), testing::StartsWith("-"));
+    EXPECT_TRUE(PlayUntil([&] { return IsShown("ButtonSam"); }, 30));
+}
+
+}  // namespace
