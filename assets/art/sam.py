@@ -1,15 +1,6 @@
-"""The banners of a Sâm declaration. Each is drawn with its middle on the table's, among the cards."""
+"""The banner of a Sâm declaration that failed. It hangs below the middle of the table, clear of the last play."""
 
 from kit import art, define, svg
 
-WIDTH, HEIGHT = 480, 170
-
-
-def banner(caption, tone, y):
-    return svg.canvas(WIDTH, HEIGHT, art.ribbon(WIDTH, 76, caption, tone).at(WIDTH / 2, y))
-
-
-define.pictures("res/quorvel/07_gameplay/sam", {
-    "sam_0000_Layer-2-copy-3.png": banner("Sâm thành công", "red", 76),  # with room for a caption below
-    "sam_0000s_0005_Sam-that-bai.png": banner("Sâm thất bại", "violet", 130),
-})
+define.picture("res/quorvel/07_gameplay/sam/sam_0000s_0005_Sam-that-bai.png",
+               svg.canvas(480, 170, art.ribbon(480, 76, "Sâm thất bại", "violet").at(240, 130)))

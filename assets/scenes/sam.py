@@ -12,5 +12,6 @@ define.scene("LayerGameSam.csb", ui.screen(
     ui.button("ButtonSort", "Xếp bài", 285, 40, 150, 58, "blue"),
     ui.button("ButtonLeft", "Bỏ lượt", 880, 40, 150, 58, "red"),
     ui.button("ButtonPut", "Đánh", 1045, 40, 150, 58),
+    nodes.sprite("SamSuccessTitle", art.ribbon(480, 76, "Sâm thành công", "red"), 0, 20),
     *(nodes.sprite(name, art.headline(caption, 260, 54), 568, 280) for name, caption in CAPTIONS.items()),
 ))

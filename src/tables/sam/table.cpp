@@ -53,11 +53,11 @@ CGameSam& Rules() {
 
 // A banner lies in front of the cards, or the last play would cover it.
 Node& AddBanner(Node& parent, const char* name, std::string_view image) {
-    auto& banner = parent.Add<platform::Sprite>(image);
+    Node& banner = parent.Add();
+    banner.Add<platform::Sprite>(image).SetOpacity(kBannerOpacity);
     banner.SetName(name);
     banner.SetPosition(platform::kDesignSize.Center());
     banner.SetZOrder(layer::kTable + 1);
-    banner.SetOpacity(kBannerOpacity);
     banner.SetVisible(false);
     return banner;
 }
@@ -79,11 +79,12 @@ CGrSam::CGrSam(Node& parent)
     OnTap(samButton_, [this] { OnDeclarationClick(true); });
     OnTap(declineButton_, [this] { OnDeclarationClick(false); });
 
-    const Vec2 centre = successBanner_.GetSize().Center();
+    // Mậu Binh uses the same star, so the words are the scene's.
+    successBanner_.Attach(Root().Get("SamSuccessTitle").Shared());
     for (const Caption& caption : kCaptions) {
         Node& sprite = Root().Get(caption.sprite);
         successBanner_.Attach(sprite.Shared());
-        sprite.SetPosition(std::trunc(centre.x), std::trunc(centre.y - kCaptionDrop));
+        sprite.SetPosition(0, -kCaptionDrop);
     }
 }
 
