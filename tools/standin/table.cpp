@@ -78,6 +78,10 @@ void Table::BroadcastToOthers(const Account& player, const CPacket& packet) cons
     }
 }
 
+void Table::BroadcastToViewers(const CPacket& packet) const {
+    for (const Account* viewer : viewers_) viewer->Send(packet);
+}
+
 void Table::BroadcastGold() const {
     const std::vector<int> taken = TakenChairs();
     CPacket packet(MT_UPDATE_MONEY);

@@ -94,6 +94,8 @@ protected:
     int SecondsLeftInStage() const;
     // Cancels the round's timers and announces the result stage. From here on players may leave.
     void EndRound(int resultSeconds);
+    // For the viewers' version of what each player is told in private.
+    void BroadcastToViewers(const CPacket& packet) const;
     // Tells everybody the gold of all who sit.
     void BroadcastGold() const;
     void BroadcastToOthers(const Account& player, const CPacket& packet) const;

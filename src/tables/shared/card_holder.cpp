@@ -38,6 +38,7 @@ CGrCardHolder::CGrCardHolder(platform::Node& parent) : root_(parent.Add()) {
 
 void CGrCardHolder::SetTable(CCardHolderDelegate* table) {
     table_ = table;
+    for (CGrCard& card : faces_) card.face_.SetEndsOutside(table && table->TouchesEndOffCards());
     Reset();
 }
 

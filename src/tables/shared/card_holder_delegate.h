@@ -33,6 +33,8 @@ public:
 
     // Touches on the cards of seat 0.
     virtual bool TouchesFaceDownCards() const { return false; }
+    // Whether a finger that is lifted off the card still counts as a release.
+    virtual bool TouchesEndOffCards() const { return false; }
     virtual void OnCardDown(CGrCard& /*card*/) {}
     virtual void OnCardMove(CGrCard& /*card*/) {}
     virtual void OnCardUp(CGrCard& card) = 0;
