@@ -20,6 +20,7 @@ class CGrBaCay;
 class CGrBinh;
 class CGrCardHolder;
 class CGrClient;
+class CGrLieng;
 class CGrLobby;
 class CGrLobbyTable;
 class CGrLogin;
@@ -31,6 +32,7 @@ class CGrTextReport;
 class CGrTimeCounter;
 class CGrTLMN;
 class CGrTopBar;
+class CGrXiTo;
 
 enum class ScreenId {
     kNone = 0,
@@ -82,6 +84,8 @@ public:
     CGrBinh& Binh() { return *binh_; }
     CGrSam& Sam() { return *sam_; }
     CGrPhom& Phom() { return *phom_; }
+    CGrLieng& Lieng() { return *lieng_; }
+    CGrXiTo& XiTo() { return *xiTo_; }
 
     // Switching screens (gui.cpp).
     void ShowLogin();
@@ -165,4 +169,6 @@ private:
     std::unique_ptr<CGrBinh> binh_;
     std::unique_ptr<CGrSam> sam_;
     std::unique_ptr<CGrPhom> phom_;
+    std::unique_ptr<CGrLieng> lieng_;
+    std::unique_ptr<CGrXiTo> xiTo_;
 };

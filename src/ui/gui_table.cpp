@@ -7,9 +7,11 @@
 #include "tables/maubinh/table.h"
 #include "tables/phom/table.h"
 #include "tables/sam/table.h"
+#include "tables/lieng/table.h"
 #include "tables/shared/card_holder.h"
 #include "tables/shared/seat.h"
 #include "tables/tienlen/table.h"
+#include "tables/xito/table.h"
 #include "ui/avatar_manager.h"
 #include "ui/gui.h"
 #include "ui/top_bar.h"
@@ -25,6 +27,8 @@ void CGui::ForEachTable(Visitor&& visit) {
     visit(GameId::kMauBinh, ScreenId::kMauBinh, binh_);
     visit(GameId::kSam, ScreenId::kSam, sam_);
     visit(GameId::kPhom, ScreenId::kPhom, phom_);
+    visit(GameId::kLieng, ScreenId::kLieng, lieng_);
+    visit(GameId::kXiTo, ScreenId::kXiTo, xiTo_);
 }
 
 template <typename Visitor>

@@ -3,7 +3,9 @@
 #include "rules/maubinh/game.h"
 #include "rules/phom/game.h"
 #include "rules/sam/game.h"
+#include "rules/lieng/game.h"
 #include "rules/tienlen/game.h"
+#include "rules/xito/game.h"
 
 std::unique_ptr<CGameLogic> CPacketHandler::CreateLogic(GameId game) {
     switch (game) {
@@ -12,6 +14,8 @@ std::unique_ptr<CGameLogic> CPacketHandler::CreateLogic(GameId game) {
         case GameId::kMauBinh: return std::make_unique<CBinhGame>();
         case GameId::kSam: return std::make_unique<CGameSam>();
         case GameId::kPhom: return std::make_unique<CPhomGame>();
+        case GameId::kLieng: return std::make_unique<CLiengGame>();
+        case GameId::kXiTo: return std::make_unique<CXiToGame>();
         default: return nullptr;
     }
 }

@@ -1,0 +1,33 @@
+#include "rules/lieng/hands.h"
+
+namespace lieng {
+namespace {
+
+constexpr int kValueJack = 11;
+
+int GetValueReal(CCard card) {
+    return card.value == kValueAce ? 1 : std::min(card.value, 10);
+}
+
+}  // namespace
+
+ChiType GetChiType(const CCardSet& hand) {
+    if (hand.Size() != kHandSize) return ChiType::kPoints;
+    const CCardSet sorted = hand.SortedByValue();
+    const int low = sorted[0].value;
+    const int middle = sorted[1].value;
+    const int high = sorted[2].value;
+
+    if (low == high) return ChiType::kSap;
+    if (middle == low + 1 && (high == low + 2 || (low == 2 && high == kValueAce))) return ChiType::kLieng;
+    if (low >= kValueJack && high < kValueAce) return ChiType::kAnh;
+    return ChiType::kPoints;
+}
+
+int GetPoints(const CCardSet& hand) {
+    int sum = 0;
+    for (const CCard& card : hand) sum += GetValueReal(card);
+    return sum % 10;
+}
+
+}  // namespace lieng
