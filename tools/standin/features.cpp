@@ -19,6 +19,8 @@ void AddFeatures(Server& server) {
     FEATURE(AddMauBinh);
     FEATURE(AddSam);
     FEATURE(AddPhom);
+    FEATURE(AddLieng);
+    FEATURE(AddXiTo);
 }
 
 }  // namespace standin
