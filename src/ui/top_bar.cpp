@@ -32,11 +32,18 @@ Button& AddButton(Node& bar, const char* name, std::string_view image, float x) 
     return button;
 }
 
+void LeaveTableIfAllowed() {
+    const CGameLogic* table = CGlobal::Inst().Logic();
+    const std::string refusal = table ? table->LeaveRefusal() : "";
+    if (!refusal.empty()) return CGui::Inst().ShowPopupOk(refusal);
+    CGui::Inst().AskToLeaveTable();
+}
+
 void OnButtonExitClick() {
     switch (CGlobal::Inst().screenState) {
         case ScreenState::kLogin: return;
         case ScreenState::kLobby: return CGui::Inst().AskToLogOut();
-        case ScreenState::kTable: return CGui::Inst().AskToLeaveTable();
+        case ScreenState::kTable: return LeaveTableIfAllowed();
     }
 }
 
@@ -62,6 +69,8 @@ void CGrTopBar::UpdateInGameInfo(const CGameLogic& table) {
     title_.SetText(fmt::format("{} ({})", CCommon::GetAppName(table.gameId), table.tableNumber + 1LL));
     bet_.SetText(fmt::format("Cược {} Xu", CCommon::GoldFormat(table.bet)));
     ShowIconQuit(false);
+    // Lô tô has no screen of its own, so its bar stands over the table list.
+    root_.SetZOrder(table.gameId == GameId::kLoto ? layer::kLobby + 1 : layer::kTable);
     root_.SetVisible(true);
 }
 

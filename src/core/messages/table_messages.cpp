@@ -150,9 +150,10 @@ void CPacketHandler::ProcessGameClientJoin(CPacket& packet) {
         if (isHost) table->host = player;
         if (isMe) TakeOwnChair(*table, *player);
 
-        if (table->GetNumPlayer() > 1) gui.ShowTimeStart();
+        if (table->UsesWaitingNotices() && table->GetNumPlayer() > 1) gui.ShowTimeStart();
         gui.UpdateInGameClient(*player);
-        gui.ShowWaitingLabel(table->GetNumPlayer() == 1);
+        gui.ShowWaitingLabel(table->UsesWaitingNotices() && table->GetNumPlayer() == 1);
+        table->UpdateClientJoinGame(*player);
     }
     CSound::PlaySound("sound/VaoPhong.mp3");
     if (table->viewer) gui.HideTimeStart();
@@ -171,8 +172,9 @@ void CPacketHandler::ProcessGameClientLeft(CPacket& packet) {
 
     CGui& gui = CGui::Inst();
     gui.HideInGameClient(seat);
+    table->UpdateClientLeftGame(*leaver);
     const bool alone = table->GetNumPlayer() == 1;
-    gui.ShowWaitingLabel(alone);
+    gui.ShowWaitingLabel(table->UsesWaitingNotices() && alone);
     if (!alone) return;
     gui.StartCountdown().Hide();
     if (table->stage == CGameLogic::kStageWaiting) gui.HideAllTimeTurn();

@@ -48,6 +48,14 @@ public:
     // Prepares a new round.
     virtual void ResetData();
 
+    // Whether the shared waiting label and start countdown follow the players' coming and going.
+    virtual bool UsesWaitingNotices() const { return true; }
+    // Both come once the player's seat has been redrawn.
+    virtual void UpdateClientJoinGame(CGameClient& /*player*/) {}
+    virtual void UpdateClientLeftGame(const CGameClient& /*player*/) {}
+    // Why the top bar's back button refuses just now, or nothing when the server may be asked.
+    virtual std::string LeaveRefusal() const { return {}; }
+
     // Seats a newcomer on a blank record. There is none for a chair that the table lacks.
     CGameClient* AddGameClient(int chair);
     void RemoveGameClient(int userId);

@@ -8,6 +8,12 @@ public:
     void Start(float seconds) { total_ = remaining_ = seconds; }
     void Stop() { remaining_ = 0; }
     void Advance(float dt) { remaining_ = std::max(remaining_ - dt, 0.0F); }
+    // Advances, and tells whether that has just brought it to zero.
+    bool RunsOut(float dt) {
+        if (!IsRunning()) return false;
+        Advance(dt);
+        return !IsRunning();
+    }
 
     bool IsRunning() const { return remaining_ > 0; }
     float Remaining() const { return remaining_; }
