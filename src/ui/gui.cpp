@@ -5,6 +5,8 @@
 #include "core/common/common.h"
 #include "core/net/socket.h"
 #include "core/state/global.h"
+#include "games/slot/slot_game.h"
+#include "games/xocdia/table.h"
 #include "platform/scene/label.h"
 #include "platform/scene_loader.h"
 #include "tables/bacay/table.h"
@@ -55,6 +57,7 @@ void CGui::Initialize(platform::Node& stage) {
 
     login_ = std::make_unique<CGrLogin>(*root_);
     lobby_ = std::make_unique<CGrLobby>(*root_);
+    slotGame_ = std::make_unique<CGrSlotGame>(*root_);
     lobbyTable_ = std::make_unique<CGrLobbyTable>(*root_);
     popups_ = std::make_unique<CGrPopups>(*root_);
 
@@ -65,6 +68,7 @@ void CGui::Initialize(platform::Node& stage) {
 void CGui::OnFrame(float dt) {
     avatars_->Loop();
     lobby_->OnFrame();
+    slotGame_->OnFrame(dt);
     TickTables(dt);
     popups_->OnFrame(dt);
     bottomLine_->OnFrame(dt);
@@ -78,6 +82,7 @@ void CGui::OnFrame(float dt) {
 void CGui::HideAll() {
     login_->Hide();
     lobby_->Hide();
+    slotGame_->Hide();
     lobbyTable_->Hide();
 
     HideTables();
@@ -112,8 +117,16 @@ void CGui::ShowLobbyTable() {
     lobbyTable_->Show();
 }
 
+void CGui::ShowSlotGame(int room) {
+    HideAll();
+    HidePopups();
+    slotGame_->Show(room);
+    screenId = ScreenId::kSlot;
+}
+
 void CGui::UpdateGoldClientAllLobby() {
     lobby_->UpdateProfile();
+    slotGame_->UpdateGold();
 }
 
 void CGui::LogOut() {

@@ -28,11 +28,13 @@ class CGrPhom;
 class CGrPopups;
 class CGrProgressBar;
 class CGrSam;
+class CGrSlotGame;
 class CGrTextReport;
 class CGrTimeCounter;
 class CGrTLMN;
 class CGrTopBar;
 class CGrXiTo;
+class CGrXocDia;
 
 enum class ScreenId {
     kNone = 0,
@@ -55,6 +57,7 @@ namespace layer {
 inline constexpr int kTable = 0;
 inline constexpr int kLogin = 2;
 inline constexpr int kLobby = 3;
+inline constexpr int kSlot = 7;
 inline constexpr int kMessageLines = 7;
 inline constexpr int kPopups = 8;
 }  // namespace layer
@@ -86,11 +89,14 @@ public:
     CGrPhom& Phom() { return *phom_; }
     CGrLieng& Lieng() { return *lieng_; }
     CGrXiTo& XiTo() { return *xiTo_; }
+    CGrXocDia& XocDia() { return *xocDia_; }
+    CGrSlotGame& SlotGame() { return *slotGame_; }
 
     // Switching screens (gui.cpp).
     void ShowLogin();
     void ShowLobby();
     void ShowLobbyTable();
+    void ShowSlotGame(int room);
     // Closes the connection, forgets what belonged to the account and returns to the login screen.
     void LogOut();
     // Shows the account's gold on every screen outside the tables.
@@ -155,6 +161,7 @@ private:
     std::unique_ptr<CGrLogin> login_;
     std::unique_ptr<CGrLobby> lobby_;
     std::unique_ptr<CGrLobbyTable> lobbyTable_;
+    std::unique_ptr<CGrSlotGame> slotGame_;
     std::unique_ptr<CGrPopups> popups_;
     std::unique_ptr<CGrTextReport> bottomLine_;
 
@@ -171,4 +178,5 @@ private:
     std::unique_ptr<CGrPhom> phom_;
     std::unique_ptr<CGrLieng> lieng_;
     std::unique_ptr<CGrXiTo> xiTo_;
+    std::unique_ptr<CGrXocDia> xocDia_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/state/game_logic.h"
 #include "core/state/global.h"
+#include "games/xocdia/table.h"
 #include "platform/scene/node.h"
 #include "tables/bacay/table.h"
 #include "tables/maubinh/table.h"
@@ -29,6 +30,7 @@ void CGui::ForEachTable(Visitor&& visit) {
     visit(GameId::kPhom, ScreenId::kPhom, phom_);
     visit(GameId::kLieng, ScreenId::kLieng, lieng_);
     visit(GameId::kXiTo, ScreenId::kXiTo, xiTo_);
+    visit(GameId::kXocDia, ScreenId::kXocDia, xocDia_);
 }
 
 template <typename Visitor>
@@ -57,6 +59,7 @@ void CGui::TickTables(float dt) {
 void CGui::ShowInGame() {
     const CGameLogic* table = CGlobal::Inst().Logic();
     if (!table) return;
+    tableBackdrop_->SetVisible(false);  // all that changes for Lô tô, which has no screen
     ForEachTable([&](GameId game, ScreenId id, auto& screen) {
         if (game != table->gameId) return;
         HideAll();

@@ -21,6 +21,8 @@ void AddFeatures(Server& server) {
     FEATURE(AddPhom);
     FEATURE(AddLieng);
     FEATURE(AddXiTo);
+    FEATURE(AddXocDia);
+    FEATURE(AddSlot);
 }
 
 }  // namespace standin

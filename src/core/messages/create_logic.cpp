@@ -4,6 +4,8 @@
 #include "rules/phom/game.h"
 #include "rules/sam/game.h"
 #include "rules/lieng/game.h"
+#include "games/loto/game.h"
+#include "games/xocdia/game.h"
 #include "rules/tienlen/game.h"
 #include "rules/xito/game.h"
 
@@ -16,6 +18,8 @@ std::unique_ptr<CGameLogic> CPacketHandler::CreateLogic(GameId game) {
         case GameId::kPhom: return std::make_unique<CPhomGame>();
         case GameId::kLieng: return std::make_unique<CLiengGame>();
         case GameId::kXiTo: return std::make_unique<CXiToGame>();
+        case GameId::kLoto: return std::make_unique<CLotoGame>();
+        case GameId::kXocDia: return std::make_unique<CXocDiaGame>();
         default: return nullptr;
     }
 }

@@ -34,6 +34,14 @@ void CPacketHandler::Dispatch(CPacket& packet) {
         case MT_NOTIFY_ERROR: return ProcessNotifyError(packet);
         case MT_NOTIFY_ERROR2: return ProcessNotifyError2(packet);
 
+        // The slot machine
+        case MT_NOTIFY_SLOT_JACK_POT: return ProcessNotifySlotJackPot(packet);
+        case MT_GAME_SLOT_JACK_POT: return ProcessGameSlotJackPot(packet);
+        case MT_SLOT_QUAY: return ProcessSlotQuay(packet);
+        case MT_SLOT_GAMEX2: return ProcessSlotGamex2(packet);
+        case MT_TOP_SLOT: return ProcessTopSlot(packet);
+        case MT_ME_SLOT: return ProcessMeSlot(packet);
+
         // Any table
         case MT_CREATE_GAME_RESULT: return ProcessCreateGameResult(packet);
         case MT_JOIN_GAME_RESULT: return ProcessJoinGameResult(packet);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "core/common/game_id.h"
@@ -43,6 +44,11 @@ public:
 
     // games/slot/slot_messages.cpp
     void RequestNotifySlotJackPot();
+    void RequestGameSlotJackPot(double lineBet);
+    void RequestSlotQuay(int room, std::span<const bool> lines);
+    void RequestSlotGamex2(int choice, double stake);
+    void RequestTOPSlot();
+    void RequestMESlot();
 
 private:
     void Dispatch(CPacket& packet);
@@ -61,6 +67,14 @@ private:
     void ProcessGameOrder(CPacket& packet);
     void ProcessLobbyInfo(CPacket& packet);
     void ProcessLobbyInfoProfile(CPacket& packet);
+
+    // games/slot/slot_messages.cpp
+    void ProcessNotifySlotJackPot(CPacket& packet);
+    void ProcessGameSlotJackPot(CPacket& packet);
+    void ProcessSlotQuay(CPacket& packet);
+    void ProcessSlotGamex2(CPacket& packet);
+    void ProcessTopSlot(CPacket& packet);
+    void ProcessMeSlot(CPacket& packet);
 
     // core/messages/notice_messages.cpp
     void ProcessDeviceInfo(CPacket& packet);

@@ -168,12 +168,17 @@ void CGrLobby::ShowCardGame() {
 }
 
 void CGrLobby::ShowSlotGame() {
-    SetTab(Tab::kSlotRooms);
+    ReturnToSlotRooms();
     if (!slotRooms_) return;
-    for (auto& [room, jackpot] : jackpots_) jackpot.Reset();
     CGui::Inst().screenId = ScreenId::kSlot;
     CSound::StopMusic();
     CSound::PlayMusicSlot();
+}
+
+void CGrLobby::ReturnToSlotRooms() {
+    SetTab(Tab::kSlotRooms);
+    if (!slotRooms_) return;
+    for (auto& [room, jackpot] : jackpots_) jackpot.Reset();
     CPacketHandler::Inst().RequestNotifySlotJackPot();
 }
 

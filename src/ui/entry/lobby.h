@@ -30,6 +30,8 @@ public:
     void SetGameOrder(int button, int slot);
     void ShowCardGame();
     void ShowSlotGame();
+    // The slot tab with its jackpots asked for anew. The music and the screen id stay as they are.
+    void ReturnToSlotRooms();
     // Rooms 1 to 3 have a jackpot. Any other room is ignored.
     void SetJackpot(int room, double amount);
 
@@ -53,6 +55,7 @@ private:
     // lobby_buttons.cpp
     void BindButtons();
     void BindGames();
+    void BindSlotRooms();
     // Gives one handler to a button and its touch panel, as far as the scene has them.
     void Bind(std::initializer_list<std::string_view> paths, const std::function<void()>& handler,
               InReview inReview = InReview::kAllowed);

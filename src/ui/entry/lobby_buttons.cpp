@@ -4,6 +4,7 @@
 
 #include "core/messages/packet_handler.h"
 #include "core/state/global.h"
+#include "games/slot/rooms.h"
 #include "platform/widgets/button.h"
 #include "ui/entry/lobby.h"
 #include "ui/gui.h"
@@ -38,6 +39,11 @@ void OpenGame(GameId game) {
     CPacketHandler::Inst().RequestLobbyInfo();
 }
 
+void OnButtonJoinSlotGameClick(int room) {
+    CGui::Inst().ShowSlotGame(room);
+    if (room != slot::kTrialRoom) CPacketHandler::Inst().RequestGameSlotJackPot(slot::LineBet(room));
+}
+
 void OnButtonHomeClick() {
     CGui::Inst().ShowPopupConfirm("Bạn muốn vào Fanpage của game?", {.id = ConfirmId::kOpenFanPage});
 }
@@ -56,6 +62,7 @@ void OnButtonXuClick() {
 void CGrLobby::BindButtons() {
     root_->Get<platform::Button>("Button_2").SetPressedZoom(false);
     BindGames();
+    BindSlotRooms();
     Bind({"ButtonSlot"}, [this] { ShowSlotGame(); });
     Bind({"ButtonCard"}, [this] { ShowCardGame(); });
     Bind({"PanelXu"}, OnButtonXuClick);
@@ -68,6 +75,12 @@ void CGrLobby::BindGames() {
         OnTap(games_.Get<Widget>(button.name), [game = button.game] { OpenGame(game); });
     }
     OnTap(games_.Get<Widget>(kComingSoonButton), [] { CGui::Inst().ShowPopupOk("Game sắp ra mắt"); });
+}
+
+void CGrLobby::BindSlotRooms() {
+    for (int room = 0; room < slot::kRoomCount; ++room) {
+        Bind({fmt::format("ScrollView2/ButtonGame{}", room)}, [room] { OnButtonJoinSlotGameClick(room); });
+    }
 }
 
 void CGrLobby::Bind(std::initializer_list<std::string_view> paths, const std::function<void()>& handler,

@@ -1,0 +1,16 @@
+// The slot machine's rooms: three that play for Xu, and a trial room that moves no money.
+#pragma once
+
+#include <array>
+
+namespace slot {
+
+inline constexpr int kTrialRoom = 0;
+inline constexpr int kRoomCount = 4;
+inline constexpr double kTrialJackpot = 50'000'000;
+
+constexpr double LineBet(int room) {
+    return std::array<double, kRoomCount>{10'000, 100, 1'000, 10'000}.at(room);
+}
+
+}  // namespace slot

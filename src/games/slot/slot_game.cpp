@@ -1,0 +1,203 @@
+// Entering and leaving a room, and the screen's buttons.
+
+#include "games/slot/slot_game.h"
+
+#include <fmt/core.h>
+
+#include "core/common/common.h"
+#include "core/messages/packet_handler.h"
+#include "core/services/sound.h"
+#include "core/state/lobby.h"
+#include "platform/scene/label.h"
+#include "platform/scene_loader.h"
+#include "platform/widgets/widget.h"
+#include "ui/entry/lobby.h"
+#include "ui/gui.h"
+#include "ui/widgets/tap.h"
+
+using platform::Label;
+using platform::Node;
+using platform::Vec2;
+using platform::Widget;
+
+namespace {
+
+constexpr Vec2 kJackpotPos{252, 287};
+constexpr Vec2 kBigWinPos{0, -170};
+constexpr float kBigWinScale = 2;
+constexpr Vec2 kFirstReelPos{70, 195};
+constexpr Vec2 kReelPitch{141, 0};
+
+}  // namespace
+
+CGrSlotGame::CGrSlotGame(Node& parent)
+    : parent_(parent),
+      root_(platform::LoadScene("LayerGameSlot.csb")),
+      lineCountText_(root_->Get<Label>("Text_1_0_0")),
+      stakeText_(root_->Get<Label>("Text_1_2")),
+      winText_(root_->Get<Label>("Text_1_1")),
+      backButton_(root_->Get<Widget>("Button_1")),
+      spinButton_(root_->Get<Widget>("Button_10")),
+      linesButton_(root_->Get<Widget>("Button_6")),
+      gambleButton_(root_->Get<Widget>("Button_9")),
+      autoOnButton_(root_->Get<Widget>("Button_7")),
+      autoOffButton_(root_->Get<Widget>("Button_7_0")),
+      linePictures_(root_->Get("Panel_Line")),
+      jackpotBanner_(root_->Get("Sprite_daphu")),
+      bigWinBanner_(root_->Get("Sprite_thanglon")),
+      help_(root_->Get("Panel_Bonus")),
+      jackpot_(root_->Get("Panel_Text"), kJackpotPos),
+      bigWin_(root_->Get("Panel_Text"), kBigWinPos),
+      lines_(root_->Get("Panel_SelectLine"), [this] { ShowLinesAndStake(); }),
+      chests_(*root_, [this](double amount) { Credit(amount); }),
+      gamble_(root_->Get("Panel_x2"), gambleButton_),
+      topList_(root_->Get("Panel_TOP"), {"TextTime", "TextName", "TextGold"}),
+      ownLog_(root_->Get("Panel_ME"), {"TextTime", "TextRoom", "TextGoldBet", "TextGoldAdd", "TextResult"}) {
+    for (int reel = 0; reel < slot::kReelCount; ++reel) {
+        const Vec2 home = kFirstReelPos + kReelPitch * static_cast<float>(reel);
+        reels_[reel] = std::make_unique<CGrSlotColumn>(root_->Get("Panel_3"), home);
+    }
+    bigWin_.SetAlignCenter();
+    bigWin_.Root().SetScale(kBigWinScale);
+    BindButtons();
+}
+
+void CGrSlotGame::BindButtons() {
+    OnSilentTap(spinButton_, [this] { OnBtnQuayClick(); });
+    OnTap(autoOnButton_, [this] { OnBtnAutoOnClick(); });
+    OnTap(autoOffButton_, [this] { SetAuto(false); });
+    OnTap(backButton_, [this] { OnBtnBackClick(); });
+    OnTap(gambleButton_, [this] { OnBtnx2Click(); });
+    OnTap(linesButton_, [this] {
+        if (!auto_) lines_.Open();
+    });
+    OnTap(root_->Get<Widget>("Button_2"), [this] {
+        topList_.Open();
+        CPacketHandler::Inst().RequestTOPSlot();
+    });
+    OnTap(root_->Get<Widget>("Button_3"), [this] {
+        ownLog_.Open();
+        CPacketHandler::Inst().RequestMESlot();
+    });
+    OnTap(root_->Get<Widget>("Button_4"), [this] { help_.SetVisible(true); });
+    OnTap(help_.Get<Widget>("BtnClose"), [this] { help_.SetVisible(false); });
+}
+
+// --- The room
+
+void CGrSlotGame::Show(int room) {
+    parent_.Attach(root_, layer::kSlot);
+    room_ = room;
+    spin_ = {};
+    freeSpinsLeft_ = 0;
+    lines_.Reset();
+    for (const auto& reel : reels_) reel->Show();
+
+    jackpot_.Reset();
+    if (IsTrial()) jackpot_.SetNumber(slot::kTrialJackpot);
+    UpdateGold();
+    ShowLinesAndStake();
+    ShowFreeSpins(0);
+    root_->Get<Label>("Text_1_0").SetText(CCommon::GoldFormat(slot::LineBet(room)));
+    winText_.SetText("...");
+
+    autoOnButton_.SetAvailable(!IsTrial());
+    EnableAllButton();
+    topList_.Hide();
+    ownLog_.Hide();
+    help_.SetVisible(false);
+}
+
+void CGrSlotGame::Hide() {
+    StopPlayback();
+    SetAuto(false);
+    root_->Detach();
+}
+
+void CGrSlotGame::UpdateGold() {
+    root_->Get<Label>("Text_1").SetText(CCommon::GoldFormat(CLobby::Inst().me.gold));
+}
+
+void CGrSlotGame::SetJackpot(int room, double amount) {
+    if (room == room_) jackpot_.SetNumber(amount);
+}
+
+void CGrSlotGame::SetFreeSpins(int count, std::span<const int> lineFlags) {
+    freeSpinsLeft_ = std::max(count, 0);
+    linesButton_.SetAvailable(count <= 0);
+    if (count <= 0) return;
+    for (int line = 0; line < slot::kLineCount && line < std::ssize(lineFlags); ++line) {
+        lines_.SetLine(line, lineFlags[line] == 1);
+    }
+    ShowFreeSpins(count);
+    ShowLinesAndStake();
+    stakeText_.SetText("0");
+}
+
+void CGrSlotGame::ShowLinesAndStake() {
+    lineCountText_.SetText(std::to_string(lines_.Count()));
+    stakeText_.SetText(CCommon::GoldFormat(Stake()));
+}
+
+void CGrSlotGame::ShowFreeSpins(int count) {
+    auto& label = root_->Get<Label>("Text_1_1_0");
+    label.SetText(fmt::format("Quay Miễn Phí x{}", count));
+    label.SetVisible(count > 0);
+}
+
+// --- The buttons
+
+void CGrSlotGame::DisableAllButton() {
+    for (Widget* button : {&backButton_, &spinButton_, &linesButton_, &gambleButton_})
+        button->SetAvailable(false);
+}
+
+void CGrSlotGame::EnableAllButton() {
+    backButton_.SetAvailable(true);
+    spinButton_.SetAvailable(true);
+    linesButton_.SetAvailable(FreeSpinsAwarded() == 0);
+    gambleButton_.SetAvailable(spin_.totalWin > 0 && !IsTrial());
+}
+
+void CGrSlotGame::OnBtnQuayClick() {
+    if (auto_) return;
+    CSound::PlaySound("sound/Slot_Spin_Button.wav");
+    if (CanAffordSpin()) return RequestSpin();
+    CGui::Inst().ShowPopupOk("Số dư hiện tại của bạn không đủ để quay!\nHãy nạp thêm Xu để tiếp tục quay!");
+}
+
+void CGrSlotGame::OnBtnAutoOnClick() {
+    if (playing_) return;
+    SetAuto(true);
+    ContinueAuto();
+}
+
+void CGrSlotGame::OnBtnBackClick() {
+    CGui::Inst().ShowLobby();
+    CGui::Inst().Lobby().ReturnToSlotRooms();
+}
+
+void CGrSlotGame::OnBtnx2Click() {
+    HideLines();
+    gamble_.Open(spin_.totalWin);
+}
+
+bool CGrSlotGame::CanAffordSpin() const {
+    return IsTrial() || freeSpinsLeft_ > 0 || CLobby::Inst().me.gold >= Stake();
+}
+
+void CGrSlotGame::RequestSpin() {
+    sentBet_ = {room_, Stake()};
+    CPacketHandler::Inst().RequestSlotQuay(room_, lines_.Flags());
+}
+
+void CGrSlotGame::SetAuto(bool on) {
+    auto_ = on;
+    autoOnButton_.SetVisible(!on);
+    autoOffButton_.SetVisible(on);
+}
+
+void CGrSlotGame::ContinueAuto() {
+    if (auto_ && CanAffordSpin()) return RequestSpin();
+    SetAuto(false);
+}

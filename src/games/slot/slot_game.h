@@ -1,0 +1,120 @@
+// The slot machine's screen. The server decides a spin whole, with its free spins and chests; the screen
+// plays it back one result after another, and adds each win to the player's gold as it shows it.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "games/slot/chest_game.h"
+#include "games/slot/column.h"
+#include "games/slot/gamble.h"
+#include "games/slot/line_panel.h"
+#include "games/slot/lists.h"
+#include "games/slot/rooms.h"
+#include "games/slot/spin.h"
+#include "ui/widgets/countdown.h"
+#include "ui/widgets/rolling_text.h"
+
+class CGrSlotGame {
+public:
+    explicit CGrSlotGame(platform::Node& parent);
+    CGrSlotGame(const CGrSlotGame&) = delete;
+    CGrSlotGame& operator=(const CGrSlotGame&) = delete;
+
+    void Show(int room);
+    // Ends the playback, the chests, the gamble and auto spin, so that nothing is credited later.
+    void Hide();
+    void OnFrame(float dt);
+    void UpdateGold();
+
+    // What the server says.
+    void SetJackpot(int room, double amount);
+    // The free spins that the player still has in this room, which tie him to their lines.
+    void SetFreeSpins(int count, std::span<const int> lineFlags);
+    void PlaySpin(CSlotSpin spin);
+    CGrSlotGamble& Gamble() { return gamble_; }
+    CGrSlotList& TopList() { return topList_; }
+    CGrSlotList& OwnLog() { return ownLog_; }
+
+private:
+    struct Bet {
+        int room = slot::kTrialRoom;
+        double stake = 0;
+    };
+
+    bool IsTrial() const { return room_ == slot::kTrialRoom; }
+    double Stake() const { return lines_.Count() * slot::LineBet(room_); }
+
+    void BindButtons();
+    void OnBtnQuayClick();
+    void OnBtnAutoOnClick();
+    void OnBtnBackClick();
+    void OnBtnx2Click();
+    bool CanAffordSpin() const;
+    void RequestSpin();
+    void SetAuto(bool on);
+    void ContinueAuto();
+    void ShowLinesAndStake();
+    // Hides the label for none.
+    void ShowFreeSpins(int count);
+    void DisableAllButton();
+    void EnableAllButton();
+
+    // slot_playback.cpp
+    const CSlotResult& Result() const { return spin_.results.at(resultIndex_); }
+    // The free spins that came with the result on show.
+    int FreeSpinsAwarded() const { return resultIndex_ == 0 ? spin_.freeSpins : 0; }
+    void StartRun(int index);
+    void StartReel(int reel);
+    void StartShowLine();
+    void Celebrate();
+    void ShowSpriteLine(std::size_t cursor);
+    void EndHold();
+    void EndSpinIfOver();
+    void Credit(double amount);
+    void HideLines();
+    void HideBanners();
+    void ClearResult();
+    void StopPlayback();
+
+    platform::Node& parent_;
+    std::shared_ptr<platform::Node> root_;
+    platform::Label& lineCountText_;
+    platform::Label& stakeText_;
+    platform::Label& winText_;
+    platform::Widget& backButton_;
+    platform::Widget& spinButton_;
+    platform::Widget& linesButton_;
+    platform::Widget& gambleButton_;
+    platform::Widget& autoOnButton_;
+    platform::Widget& autoOffButton_;
+    platform::Node& linePictures_;
+    platform::Node& jackpotBanner_;
+    platform::Node& bigWinBanner_;
+    platform::Node& help_;
+    CGrText jackpot_;
+    CGrText bigWin_;
+    std::array<std::unique_ptr<CGrSlotColumn>, slot::kReelCount> reels_;
+    CGrSlotLinePanel lines_;
+    CGrSlotChestGame chests_;
+    CGrSlotGamble gamble_;
+    CGrSlotList topList_;
+    CGrSlotList ownLog_;
+
+    int room_ = slot::kTrialRoom;
+    bool auto_ = false;
+    int freeSpinsLeft_ = 0;
+    std::optional<Bet> sentBet_;  // until it is answered
+
+    CSlotSpin spin_;
+    bool playing_ = false;  // from the first reel's start to the end of the last result's hold
+    int resultIndex_ = 0;
+    int lastReelStarted_ = 0;
+    std::size_t lineCursor_ = 0;
+    Countdown reelTimer_;
+    Countdown holdTimer_;
+    Countdown lineTimer_;
+    Countdown bannerTimer_;
+};
