@@ -1,0 +1,247 @@
+// The slot machine: a visit against the stand-in, and scripted spins for the rest.
+
+#include "core/common/common.h"
+#include "core/state/lobby.h"
+#include "support/flow.h"
+#include "ui/gui.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr double kUntilStop = 2.2;
+constexpr double kWholeResult = 4.7;
+
+struct Spin {
+    std::vector<double> wins = {0};  // one for each result
+    double balance = 1'000'000;
+    bool isFree = false;
+    int freeSpins = 0;
+    std::vector<double> chests;
+    std::vector<int> lines;
+    int kind = 0;
+};
+
+Wire Answer(const Spin& spin) {
+    Wire message(272);
+    message.Int(std::ssize(spin.wins));
+    for (const double win : spin.wins) {
+        message.Int(15).Int(4, 5, 6, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2).Int(std::ssize(spin.lines));
+        for (const int line : spin.lines) message.Int(line);
+        message.Int(spin.kind).Double(win);
+    }
+    message.Double(spin.balance).Double(0).Int(spin.isFree, spin.freeSpins, /*multiplier*/ 1);
+    message.Int(std::ssize(spin.chests));
+    for (const double value : spin.chests) message.Double(value);
+    return message;
+}
+
+Wire& EvenLines(Wire& message) {
+    for (int line = 1; line <= 20; ++line) message.Int(line % 2 == 0);
+    return message;
+}
+
+class Slot : public Flow {
+protected:
+    void Enter(int room) {
+        LogIn();
+        Tap("ButtonSlot");
+        Sent();
+        Tap(fmt::format("ScrollView2/ButtonGame{}", room));
+    }
+
+    void EnterScripted(int room) {
+        server.Mute(271);
+        server.Mute(272);
+        Enter(room);
+        Sent();
+    }
+
+    std::string Gold() { return TextOf("Text_1"); }
+    std::string ServerGold() { return CCommon::GoldFormat(server.Player().gold); }
+    void OpenChest(int number) { Tap(fmt::format("Img_{}/Btn_0", number)); }
+};
+
+TEST_F(Slot, AutoSpinGoesThroughFreeSpinsAndChestsAndTheGoldAgreesWithTheServers) {
+    Enter(1);
+    EXPECT_THAT(Sent(), ElementsAre(Wire(275).Double(100)));
+    Tap("Button_7");
+    ASSERT_TRUE(PlayUntil([&] { return IsShown("Text_1_1_0"); }));
+    ASSERT_TRUE(PlayUntil([&] { return server.Requests(272).size() == 5; }));  // the first with chests
+    Tap("Button_7_0");
+    ASSERT_TRUE(PlayUntil([&] { return IsShown("Panel_DaoVang") && !IsShown("Popups"); }));
+    for (int chest = 0; chest < 12 && !IsShown("Text_4_1"); ++chest) OpenChest(chest);
+    Animate(2.1);
+    EXPECT_EQ(Gold(), ServerGold());
+
+    const std::string beforeGamble = Gold();
+    Tap("Button_9");
+    Tap("Button_22");
+    if (IsEnabled("Button_25")) Tap("Button_25");
+    Animate(2.1);
+    EXPECT_NE(Gold(), beforeGamble);
+    EXPECT_FALSE(IsEnabled("Button_9"));
+
+    Tap("Button_1");
+    EXPECT_TRUE(IsShown("ScrollView2"));
+    EXPECT_EQ(TextOf("TextXu"), ServerGold());
+}
+
+TEST_F(Slot, TheStakeIsThatOfTheLinesThatWereSent) {
+    EnterScripted(2);
+    for (const char* button : {"Button_6", "Button_66_0", "BtnClose", "Button_66_2", "BtnClose"}) Tap(button);
+    EXPECT_EQ(TextOf("Text_1_2"), "10.000");
+    Tap("Button_10");
+    Wire request(272);
+    EXPECT_THAT(Sent(), ElementsAre(EvenLines(request.Int(2))));
+
+    Tap("Button_6");  // turns every line on
+    Tap("BtnClose");
+    Push(Answer({.wins = {100'000}, .lines = {19, 77, 0}}));
+    EXPECT_EQ(Gold(), "990.000");
+    EXPECT_FALSE(IsEnabled("Button_10") || IsEnabled("Button_1"));
+    Animate(kUntilStop);
+    EXPECT_EQ(Gold(), "1.090.000");
+    EXPECT_TRUE(IsShown("FileNode_3/Item_4") && IsShown("FileNode_2/Item_5") && IsShown("FileNode_1/Item_6"));
+    EXPECT_TRUE(IsShown("line_20"));
+    EXPECT_FALSE(IsShown("Sprite_thanglon"));  // exactly 100 line bets
+    Animate(3.1);
+    EXPECT_TRUE(IsShown("line_1") && !IsShown("line_20") && IsEnabled("Button_10"));
+
+    Push(Answer({.wins = {500'000}, .kind = 1}));
+    Animate(kUntilStop);
+    EXPECT_TRUE(IsShown("Sprite_daphu") && IsShown("WinEffect3") && !IsShown("Sprite_thanglon"));
+}
+
+TEST_F(Slot, TheTrialRoomMovesNoMoney) {
+    EnterScripted(0);
+    Push(Wire(270).Int(3).Double(1).Double(2).Double(3));
+    Push(Answer({.wins = {9000}, .balance = 5, .chests = {4000}}));
+    Animate(kUntilStop + 2);
+    OpenChest(0);
+    Animate(2.1);
+    EXPECT_EQ(Gold(), "1.000.000");
+    EXPECT_EQ(TextOf("JackPot"), "50.000.000");
+    EXPECT_TRUE(IsEnabled("Button_10") && !IsEnabled("Button_9") && !IsEnabled("Button_7"));
+}
+
+TEST_F(Slot, TheChestsPayTheirTotalOnceWhenTimeRunsOut) {
+    EnterScripted(1);
+    Push(Answer({.wins = {12'000}, .chests = {2000, 0, 3000, 1000}}));
+    Animate(kUntilStop + 2);
+    EXPECT_EQ(Gold(), "1.004.000");
+    OpenChest(4);
+    OpenChest(5);
+    EXPECT_TRUE(Shows("Lượt mở rương còn lại: 9") && Shows("Hệ số nhân: X2") && IsShown("Img_5/Key"));
+    EXPECT_EQ(Gold(), "1.006.000");
+
+    CGui::Inst().OnFrame(15);  // lands exactly on the end
+    EXPECT_TRUE(Shows("Chúc mừng bạn đã nhận được: 6.000 Xu") && Shows("Thời gian còn lại: 0s"));
+    OpenChest(6);
+    Animate(2.1);
+    EXPECT_EQ(Gold(), "1.010.000");
+    EXPECT_FALSE(IsShown("Panel_DaoVang"));
+}
+
+TEST_F(Slot, TheNextSpinWaitsForTheFreeSpinsBehindTheChests) {
+    EnterScripted(1);
+    Tap("Button_7");
+    Sent();
+    Push(Answer({.wins = {50, 7, 300}, .freeSpins = 2, .chests = {50}}));
+    Animate(kUntilStop + 2);
+    EXPECT_EQ(TextOf("Text_1_1_0"), "Quay Miễn Phí x2");
+    OpenChest(0);
+    Animate(2.1);
+    EXPECT_EQ(TextOf("Text_1_1_0"), "Quay Miễn Phí x1");
+    EXPECT_FALSE(IsShown("Panel_DaoVang") || IsEnabled("Button_10"));
+    EXPECT_THAT(Sent(), IsEmpty());
+    Animate(8);
+    EXPECT_EQ(Gold(), "998.357");
+    EXPECT_THAT(Sent(), SizeIs(1));
+}
+
+TEST_F(Slot, OnlyFreeSpinsNeedNoGold) {
+    server.options.startingGold = 10;
+    EnterScripted(1);
+    Wire entry(275);
+    Push(EvenLines(entry.Int(3).Double(1).Double(2).Double(3).Int(/*free spins*/ 1, /*flags*/ 20)));
+    EXPECT_TRUE(Shows("Quay Miễn Phí x1"));
+    EXPECT_EQ(TextOf("Text_1_0_0") + "/" + TextOf("Text_1_2"), "10/0");
+    EXPECT_FALSE(IsEnabled("Button_6"));
+
+    Tap("Button_7");
+    EXPECT_THAT(Sent(), SizeIs(1));
+    Push(Answer({.balance = 10, .isFree = true}));
+    Animate(kWholeResult);
+    EXPECT_EQ(Gold(), "10");
+    Tap("Button_10");
+    EXPECT_TRUE(Shows("Số dư hiện tại của bạn không đủ để quay!\nHãy nạp thêm Xu để tiếp tục quay!"));
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(Slot, ANewLoginGetsNothingOfTheOldSpin) {
+    EnterScripted(1);
+    Tap("Button_7");
+    Push(Answer({.wins = {9000}, .chests = {4000}}));
+    Animate(.3);
+    server.DropConnections();
+    Tap("ButtonOk");
+    Sent();
+    Animate(kWholeResult);
+    EXPECT_EQ(CLobby::Inst().me.gold, 1'000'000);
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    Tap("ButtonSlot");
+    Tap("ScrollView2/ButtonGame3");
+    EXPECT_TRUE(IsEnabled("Button_10") && IsEnabled("Button_1") && IsShown("Button_7"));
+}
+
+TEST_F(Slot, AnAnswerThatComesAfterLeavingIsPaidAtOnce) {
+    EnterScripted(1);
+    Tap("Button_10");
+    Tap("Button_1");
+    Push(Answer({.wins = {5000, 500}}));
+    EXPECT_EQ(TextOf("TextXu"), "1.003.500");
+}
+
+TEST_F(Slot, TheGambleEndsWithTheThirdDoubling) {
+    EnterScripted(2);
+    Push(Answer({.wins = {10'000}}));
+    Animate(kWholeResult);
+    Tap("Button_9");
+    EXPECT_EQ(TextOf("Button_27/Text_2_0"), "19.500");
+    Tap("Button_22_0");
+    Push(Wire(271).Int(2, 1, 1).Double(20'000).Double(7));
+    EXPECT_EQ(Driver().Find("Sprite_728").value().center.x, 945);
+    EXPECT_EQ(Gold(), "7");
+    Tap("Button_28");
+    Tap("Button_22");
+    EXPECT_THAT(Sent(), ElementsAre(Wire(271).Int(2).Double(10'000), Wire(271).Int(1).Double(20'000)));
+
+    Push(Wire(271).Int(1, 1, 3).Double(40'000).Double(8));
+    EXPECT_FALSE(IsEnabled("Button_25") || IsEnabled("Button_28"));
+    Animate(2.1);
+    EXPECT_FALSE(IsShown("Panel_x2") || IsEnabled("Button_9"));
+}
+
+TEST_F(Slot, TheListsShowTheirRowsAndDotsForTheRest) {
+    Enter(1);
+    Tap("Button_2");
+    Wire top(273);
+    top.Int(25);
+    for (int row = 0; row < 25; ++row)
+        top.Text("9:00", 50).Text("an@x", 30).Text("", 30).Double(row).Int(row % 2);
+    Push(top);
+    EXPECT_EQ(TextOf("Button0/TextName") + TextOf("Button0/TextGold"), "anTHẮNG LỚN - 0");
+    EXPECT_EQ(TextOf("Button19/TextGold"), "ĐẬP HŨ - 19");
+
+    Tap("BtnClose");
+    Tap("Button_3");
+    Push(Wire(274).Int(1).Text("9:00", 50).Double(1000).Double(20'000).Double(-5000));
+    EXPECT_THAT(Driver().Texts(), testing::IsSupersetOf({"Thóc bạc", "15.000", "THUA"}));
+    EXPECT_EQ(TextOf("Button1/TextTime"), "...");
+}
+
+}  // namespace
