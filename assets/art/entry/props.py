@@ -5,8 +5,9 @@ from kit.palette import BLACK, CRIMSON, GOLD, INK, IVORY, TONES, WHITE, alpha, m
 
 PAPER = svg.linear(WHITE, IVORY, "#ecdfc0")
 
-_PIPS = {1: [(0, 0)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
-         5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)]}
+_PIPS = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
+         5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)],
+         6: [(across, down) for across in (-1, 1) for down in (-1, 0, 1)]}
 
 
 def cards(hand, width=56):
@@ -56,12 +57,12 @@ def coin_heap(x, y, rows, size=34):
             for row in reversed(range(rows)) for column in range(rows - row)]
 
 
-def die(pips, size=48):
+def die(pips, size=48, shadow=True):
     """As on Vietnamese dice, the one and the four are red."""
     color, radius = CRIMSON if pips in (1, 4) else INK, 8 if pips == 1 else 4.2
     return svg.canvas(
         52, 54,
-        svg.rect(3, 6, 46, 45, 11, "#b9a987", filter=svg.shadow(1.5, 1.2)),
+        svg.rect(3, 6, 46, 45, 11, "#b9a987", filter=svg.shadow(1.5, 1.2) if shadow else None),
         svg.rect(3, 2, 46, 44, 11, PAPER),
         [svg.circle(26 + 11.5 * across, 24 + 11.5 * down, radius, color) for across, down in _PIPS[pips]],
     ).fitted(size, size)
