@@ -9,6 +9,7 @@ enum class ConfirmId {
     kJoinTable = 12,
     kOpenNewVersion = 17,
     kOpenFanPage = 18,
+    kPlaceTaiXiuBet = 20,
 };
 
 // The action that waits in the confirm popup, with the arguments that it needs.
@@ -16,4 +17,6 @@ struct ConfirmAction {
     ConfirmId id = ConfirmId::kLogOut;
     int tableId = 0;
     std::string text;  // a web address
+    int betSide = 0;
+    double betAmount = 0;
 };

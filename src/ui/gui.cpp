@@ -7,6 +7,9 @@
 #include "core/state/global.h"
 #include "games/slot/slot_game.h"
 #include "games/xocdia/table.h"
+#include "games/floating/button.h"
+#include "games/minipoker/window.h"
+#include "games/taixiu/window.h"
 #include "platform/scene/label.h"
 #include "platform/scene_loader.h"
 #include "tables/bacay/table.h"
@@ -60,6 +63,7 @@ void CGui::Initialize(platform::Node& stage) {
     slotGame_ = std::make_unique<CGrSlotGame>(*root_);
     lobbyTable_ = std::make_unique<CGrLobbyTable>(*root_);
     popups_ = std::make_unique<CGrPopups>(*root_);
+    CreateMiniGames();
 
     CGlobal::Inst().ownVersion = CCommon::GetVersionValue(CCommon::VERSION);
     ShowLogin();
@@ -71,6 +75,8 @@ void CGui::OnFrame(float dt) {
     slotGame_->OnFrame(dt);
     TickTables(dt);
     popups_->OnFrame(dt);
+    taiXiu_->OnFrame(dt);
+    miniPoker_->OnFrame(dt);
     bottomLine_->OnFrame(dt);
     for (auto& seat : seats_) seat->OnFrame(dt);
     cardHolder_->OnFrame(dt);
@@ -84,6 +90,8 @@ void CGui::HideAll() {
     lobby_->Hide();
     slotGame_->Hide();
     lobbyTable_->Hide();
+    taiXiu_->Hide();
+    miniPoker_->Hide();
 
     HideTables();
     tableBackdrop_->SetVisible(false);
@@ -95,6 +103,7 @@ void CGui::HideAll() {
 
 void CGui::ShowLogin() {
     HideAll();
+    CloseMiniGames();
     login_->Show();
     screenId = ScreenId::kLogin;
     cardHolder_->SetVisible(false);
@@ -105,6 +114,7 @@ void CGui::ShowLobby() {
     HideAll();
     HidePopups();
     lobby_->Show();
+    CGlobal::Inst().IsReviewMode() ? btnMiniGame_->Hide() : btnMiniGame_->Show();
     if (std::exchange(reshowMessage, false)) ShowPopupOk(std::string(popups_->MessageText()));
     screenId = ScreenId::kLobby;
     cardHolder_->SetVisible(false);

@@ -18,6 +18,7 @@ struct CGameClient;
 class CGrAvatarManager;
 class CGrBaCay;
 class CGrBinh;
+class CGrBtnMiniGame;
 class CGrCardHolder;
 class CGrClient;
 class CGrLieng;
@@ -29,6 +30,10 @@ class CGrPopups;
 class CGrProgressBar;
 class CGrSam;
 class CGrSlotGame;
+class CGrMiniPoker;
+class CGrPopups;
+class CGrProgressBar;
+class CGrTaiXiu;
 class CGrTextReport;
 class CGrTimeCounter;
 class CGrTLMN;
@@ -60,6 +65,7 @@ inline constexpr int kLobby = 3;
 inline constexpr int kSlot = 7;
 inline constexpr int kMessageLines = 7;
 inline constexpr int kPopups = 8;
+inline constexpr int kMiniGames = 9;
 }  // namespace layer
 
 class CGui : public Singleton<CGui> {
@@ -125,6 +131,14 @@ public:
     void ShowIconHome(const CGameClient* host);
     // Lets the client's gold change of the round rise from his seat.
     void ShowGoldBonus(const CGameClient& client);
+    void UpdateGoldInGameClient(const CGameClient& client);
+
+    // The mini games, which float over every screen (gui_mini_games.cpp).
+    CGrBtnMiniGame& BtnMiniGame() { return *btnMiniGame_; }
+    CGrTaiXiu& TaiXiu() { return *taiXiu_; }
+    CGrMiniPoker& MiniPoker() { return *miniPoker_; }
+    // The z order that brings a floating window in front of the other.
+    int NextZOrder() { return nextZOrder_++; }
 
     // The everyday popups (gui_popups.cpp). The others are reached through `Popups()`.
     void ShowPopupOk(const std::string& text);
@@ -144,6 +158,8 @@ public:
 
 private:
     void HideAll();
+    void CreateMiniGames();
+    void CloseMiniGames();
 
     void CreateTables();
     void HideTables();
@@ -164,6 +180,11 @@ private:
     std::unique_ptr<CGrSlotGame> slotGame_;
     std::unique_ptr<CGrPopups> popups_;
     std::unique_ptr<CGrTextReport> bottomLine_;
+
+    std::unique_ptr<CGrBtnMiniGame> btnMiniGame_;
+    std::unique_ptr<CGrTaiXiu> taiXiu_;
+    std::unique_ptr<CGrMiniPoker> miniPoker_;
+    int nextZOrder_ = layer::kMiniGames + 1;
 
     std::unique_ptr<CGrCardHolder> cardHolder_;
     std::array<std::unique_ptr<CGrClient>, kSeatCount> seats_;

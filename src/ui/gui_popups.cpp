@@ -49,5 +49,8 @@ void CGui::OnPopupConfirmYes(const ConfirmAction& action) {
             return CPacketHandler::Inst().RequestJoinGame(action.tableId);
         case ConfirmId::kOpenNewVersion: HidePopups(); return AppUtil::JumpTo(action.text);
         case ConfirmId::kOpenFanPage: HidePopups(); return AppUtil::JumpTo(Config::FanPage());
+        case ConfirmId::kPlaceTaiXiuBet:
+            HidePopups();
+            return CPacketHandler::Inst().RequestTaiXiuBet(action.betAmount, action.betSide);
     }
 }

@@ -36,6 +36,10 @@ void CGui::ShowIconHome(const CGameClient* host) {
     if (CGrClient* seat = FindSeat(*host)) seat->ShowHome();
 }
 
+void CGui::UpdateGoldInGameClient(const CGameClient& client) {
+    if (CGrClient* seat = FindSeat(client)) seat->SetGold(client.gold);
+}
+
 void CGui::ShowGoldBonus(const CGameClient& client) {
     if (CGrClient* seat = FindSeat(client)) seat->ShowGoldAdd(client.goldChange);
 }

@@ -7,6 +7,7 @@
 #include "core/net/socket.h"
 #include "core/state/global.h"
 #include "core/state/lobby.h"
+#include "games/taixiu/game.h"
 #include "ui/avatar_manager.h"
 #include "ui/entry/lobby.h"
 #include "ui/gui.h"
@@ -89,6 +90,11 @@ void FinishLogin(CPacket& packet, CLobbyClient& me) {
     me.sex = packet.ReadInt();
     me.SetBirthday(packet.ReadString(kBirthdayWidth));
     me.renameAllowance = packet.ReadInt();
+
+    const int taiXiuStage = packet.ReadInt();
+    const int taiXiuSeconds = packet.ReadInt();
+    CGlobal::Inst().taiXiu = std::make_unique<CTaiXiuGame>();
+    CGlobal::Inst().taiXiu->ProcessTaiXiuStage(taiXiuStage, taiXiuSeconds);
 
     CGlobal::Inst().screenState = ScreenState::kLobby;
     CGui::Inst().ShowLobby();

@@ -41,6 +41,27 @@ void CPacketHandler::Dispatch(CPacket& packet) {
         case MT_SLOT_GAMEX2: return ProcessSlotGamex2(packet);
         case MT_TOP_SLOT: return ProcessTopSlot(packet);
         case MT_ME_SLOT: return ProcessMeSlot(packet);
+        // Tài Xỉu, and the chat in its window
+        case MT_TAI_XIU_BET: return ProcessTaiXiuBet(packet);
+        case MT_TAI_XIU_STAGE: return ProcessTaiXiuStage(packet);
+        case MT_TAI_XIU_GAME: return ProcessTaiXiuGame(packet);
+        case MT_TAI_XIU_BALL_RESULT: return ProcessTaiXiuBallResult(packet);
+        case MT_TAI_XIU_CONFIG: return ProcessTaiXiuConfig(packet);
+        case MT_TAI_XIU_UPDATE_GOLD_LOBBY: return ProcessTaiXiuUpdateGoldLobby(packet);
+        case MT_TAI_XIU_UPDATE_GOLD_IN_GAME: return ProcessTaiXiuUpdateGoldInGame(packet);
+        case MT_TAI_XIU_END_GAME: return ProcessTaiXiuEndGame(packet);
+        case MT_TAI_XIU_OPEN: return ProcessTaiXiuOpen();
+        case MT_TAI_XIU_TOP: return ProcessTaiXiuTop(packet);
+        case MT_TAI_XIU_LICH_SU: return ProcessTaiXiuLichSu(packet);
+        case MT_TAI_XIU_THONG_KE: return ProcessTaiXiuThongKe(packet);
+        case MT_TAI_XIU_THONG_KE_PHIEN: return ProcessTaiXiuThongKePhien(packet);
+        case MT_LOBBY_CHAT: return ProcessLobbyChat(packet);
+
+        // Mini Poker
+        case MT_MINI_POKER_QUAY: return ProcessMiniPokerQuay(packet);
+        case MT_MINI_POKER_NOTIFY: return ProcessMiniPokerNotify(packet);
+        case MT_MINI_POKER_TOP: return ProcessMiniPokerTop(packet);
+        case MT_MINI_POKER_LICH_SU: return ProcessMiniPokerLichSu(packet);
 
         // Any table
         case MT_CREATE_GAME_RESULT: return ProcessCreateGameResult(packet);

@@ -42,6 +42,23 @@ public:
     // Sends nothing unless the player has a chair at a table.
     void RequestGameChat(const std::string& text);
 
+    // games/minipoker/messages.cpp
+    void RequestMiniPokerQuay(int level);
+    void RequestMiniPokerGame(int level);
+    void RequestMiniPokerTop();
+    void RequestMiniPokerLichSu();
+
+    // games/taixiu/messages.cpp
+    void RequestTaiXiuBet(double amount, int side);
+    void RequestTaiXiuGame();
+    void RequestTaiXiuOnOffNan(bool on);
+    void RequestTaiXiuOpen();
+    void RequestTaiXiuTop();
+    void RequestTaiXiuLS();
+    void RequestTaiXiuTK();
+    void RequestTKPhien(int round, int page);
+    void RequestLobbyChat(const std::string& text);
+
     // games/slot/slot_messages.cpp
     void RequestNotifySlotJackPot();
     void RequestGameSlotJackPot(double lineBet);
@@ -84,6 +101,28 @@ private:
     void ProcessMaintain();
     void ProcessNotifyError(CPacket& packet);
     void ProcessNotifyError2(CPacket& packet);
+
+    // games/minipoker/messages.cpp
+    void ProcessMiniPokerQuay(CPacket& packet);
+    void ProcessMiniPokerNotify(CPacket& packet);
+    void ProcessMiniPokerTop(CPacket& packet);
+    void ProcessMiniPokerLichSu(CPacket& packet);
+
+    // games/taixiu/messages.cpp
+    void ProcessTaiXiuBet(CPacket& packet);
+    void ProcessTaiXiuStage(CPacket& packet);
+    void ProcessTaiXiuGame(CPacket& packet);
+    void ProcessTaiXiuBallResult(CPacket& packet);
+    void ProcessTaiXiuConfig(CPacket& packet);
+    void ProcessTaiXiuUpdateGoldLobby(CPacket& packet);
+    void ProcessTaiXiuUpdateGoldInGame(CPacket& packet);
+    void ProcessTaiXiuEndGame(CPacket& packet);
+    void ProcessTaiXiuOpen();
+    void ProcessTaiXiuTop(CPacket& packet);
+    void ProcessTaiXiuLichSu(CPacket& packet);
+    void ProcessTaiXiuThongKe(CPacket& packet);
+    void ProcessTaiXiuThongKePhien(CPacket& packet);
+    void ProcessLobbyChat(CPacket& packet);
 
     // core/messages/table_messages.cpp
     void ProcessCreateGameResult(CPacket& packet);

@@ -1,6 +1,7 @@
 #include "core/state/global.h"
 
 #include "core/state/game_logic.h"
+#include "games/taixiu/game.h"
 
 CGlobal::CGlobal() = default;
 CGlobal::~CGlobal() = default;

@@ -9,6 +9,7 @@
 #include "core/state/singleton.h"
 
 class CGameLogic;
+class CTaiXiuGame;
 
 enum class ScreenState { kLogin, kLobby, kTable };
 
@@ -35,6 +36,7 @@ public:
     ScreenState screenState = ScreenState::kLogin;
     GameId gameId = GameId::kNone;  // the game chosen in the lobby, or joined
     Settings settings;
+    std::unique_ptr<CTaiXiuGame> taiXiu;  // none before the first login, and a fresh one after each
 
     std::string deviceId;
     std::string deviceName;

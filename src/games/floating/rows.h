@@ -1,0 +1,18 @@
+// Reading the lists that the mini games' pages show.
+#pragma once
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "core/net/packet.h"
+
+inline constexpr int kTimeWidth = 50;
+
+// A count and that many rows, of which no more than `limit` are read. A Row has a kWireSize and a Read.
+template <typename Row>
+std::vector<Row> ReadRows(CPacket& packet, int limit = std::numeric_limits<int>::max()) {
+    std::vector<Row> rows(std::min(packet.ReadCount(Row::kWireSize), limit));
+    for (Row& row : rows) row = Row::Read(packet);
+    return rows;
+}
