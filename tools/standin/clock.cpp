@@ -1,5 +1,7 @@
 #include "standin/clock.h"
 
+#include <fmt/core.h>
+
 namespace standin {
 namespace {
 
@@ -13,6 +15,14 @@ std::chrono::microseconds Ticks(double seconds) {
 
 double Clock::Now() const {
     return Seconds(now_).count();
+}
+
+std::string Clock::TimeText(double secondsAgo) const {
+    const std::time_t moment = started_ + static_cast<std::time_t>(Now() - secondsAgo);
+    std::tm at{};
+    localtime_r(&moment, &at);
+    return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", at.tm_mon + 1, at.tm_mday, at.tm_year + 1900,
+                       (at.tm_hour + 11) % 12 + 1, at.tm_min, at.tm_sec, at.tm_hour < 12 ? "AM" : "PM");
 }
 
 void Clock::Advance(double seconds) {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace standin {
 
@@ -13,6 +15,8 @@ class Clock {
 public:
     // Seconds since the server started.
     double Now() const;
+    // The date and time as the server writes them, "7/25/2016 3:05:09 PM".
+    std::string TimeText(double secondsAgo = 0) const;
     // Runs every task that falls due on the way, in order and each at its own time.
     void Advance(double seconds);
 
@@ -24,6 +28,7 @@ private:
         std::function<void()> run;
     };
 
+    std::time_t started_ = std::time(nullptr);
     std::chrono::microseconds now_{};
     std::multimap<std::chrono::microseconds, Task> tasks_;
 };

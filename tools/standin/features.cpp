@@ -23,6 +23,8 @@ void AddFeatures(Server& server) {
     FEATURE(AddXiTo);
     FEATURE(AddXocDia);
     FEATURE(AddSlot);
+    FEATURE(AddTaiXiu);
+    FEATURE(AddMiniPoker);
 }
 
 }  // namespace standin

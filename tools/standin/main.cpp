@@ -32,7 +32,7 @@ std::optional<standin::Options> ParseArguments(std::span<char*> arguments) {
         if (!understood) return std::nullopt;
     }
     if (!arguments.empty()) return std::nullopt;
-    return standin::Options{.port = port, .seed = seed, .keepsRequests = false};
+    return standin::Options{.port = port, .seed = seed, .keepsRequests = false, .startsTaiXiu = true};
 }
 
 void Serve(standin::Server& server) {

@@ -26,6 +26,8 @@ struct Options {
     int port = 0;  // 0 takes any free one
     unsigned seed = 1;
     bool keepsRequests = true;  // for Server::Requests
+    // Otherwise the Tài Xỉu rounds, which everybody hears of, begin when somebody first asks for them.
+    bool startsTaiXiu = false;
 
     // These are read at each login, so a test may change them on the way.
     std::string version = "0.6";  // one below the client's puts it into review mode
