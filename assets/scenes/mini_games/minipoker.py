@@ -39,8 +39,8 @@ def _rail():
 
 
 def _rising_text(name, color):
-    return ui.heading(name, "", 0, 0, 32, color=color, width=270, height=48, visible=False, z=2).add(
-        nodes.sprite("Plate", art.panel(300, 48, 24), 135, 23, z=-1))
+    return ui.body(name, "", 0, 0, 260, 38, 26, color=color, shadow=ui.SHADOW, visible=False, z=2).add(
+        nodes.sprite("Plate", art.plate(250, 38), 130, 18, z=-1))
 
 
 def _main_panel():
@@ -54,8 +54,8 @@ def _main_panel():
         ui.text("Text_1", "", 440, 307, 19, width=110),
         ui.divider(_WIDTH / 2, 271, 460),
         _reels(),
-        ui.panel("LeverRail", _WIDTH + 26, _HEIGHT / 2, 96, 264, touch=True, z=-1),
-        nodes.button("Button_4", art.blank(56, 150), _WIDTH + 35, 214).add(ui.heading("Caption", "Quay", 28, -50, 20)),
+        ui.panel("LeverRail", _WIDTH + 26, _HEIGHT / 2, 96, 200, touch=True, z=-1),
+        nodes.button("Button_4", art.blank(56, 150), _WIDTH + 35, 186).add(ui.heading("Caption", "Quay", 28, 10, 20)),
         ui.note("LevelCaption", "Mức cược", 178, 94, 16), levels,
         ui.button("Button_5", "Tự quay", 418, 52, 150, 54, "blue"),
         ui.button("Button_55", "Dừng quay", 418, 52, 150, 54, "red", visible=False),

@@ -110,7 +110,7 @@ def _main_panel():
 
 
 def _icon():
-    return nodes.button("Button_14", floating.taixiu(72), 1068, 150).add(
+    return nodes.button("Button_14", floating.taixiu(72), 1068, 500).add(
         clock("clock_bg_47", "Text_7", 62, 62, visible=False),
         ui.plate("ImageName", 36, -15, 112, 26).add(ui.text("Text_12", "Đang chờ", 56, 14, 16, width=98)),
         ui.money("Text_14", "", -4, 30, 24, align="right", visible=False, outline={"color": NIGHT_DEEP, "width": 3}))
