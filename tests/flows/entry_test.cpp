@@ -296,7 +296,7 @@ TEST_F(TableList, ARefreshRewritesTheRowsAndReturnsToTheTop) {
 
     ListLiengTables({{5, 0, /*chairs*/ 0, 100}});
     EXPECT_EQ(Driver().Find("Button_0")->center, top);
-    EXPECT_FALSE(IsShown("Button_1") || IsShown("Row2") || IsShown("NoTable"));
+    EXPECT_FALSE(IsShown("ScrollView_1/Button_1") || IsShown("Row2") || IsShown("NoTable"));
 
     ListLiengTables({});
     EXPECT_TRUE(IsShown("NoTable") && !IsShown("Button_0"));

@@ -63,6 +63,10 @@ std::optional<Vec2> Monkey::PickControl() {
         if (!widget || !widget->IsTouchable() || !widget->IsEnabled()) continue;
         if (staysInGame && LeadsOutOfGame(*widget)) continue;
         const platform::Rect box = widget->WorldBox();
+        if (temper_ == Temper::kTame && widget->Parent()->Name() == "MiniGameButton") {
+            std::erase_if(controls, [&box](Vec2 covered) { return box.Contains(covered); });
+            continue;
+        }
         if (CoversScreen(box)) controls.clear();
         if (platform::Rect::Of(kDesignSize).Contains(box.Center())) controls.push_back(box.Center());
     }

@@ -10,7 +10,7 @@ class Rig;
 
 class Monkey {
 public:
-    // A tame monkey keeps off a table's top bar and seats, and so stays in the game.
+    // A tame monkey keeps off a table's top bar, its seats and the mini games, and so stays in the game.
     enum class Temper { kTame, kWild };
 
     Monkey(Rig& rig, unsigned seed, Temper temper) : rig_(rig), random_(seed, 0), temper_(temper) {}
