@@ -17,6 +17,7 @@
 #include "tables/phom/table.h"
 #include "tables/sam/table.h"
 #include "tables/lieng/table.h"
+#include "tables/chan/table.h"
 #include "tables/shared/card_holder.h"
 #include "tables/shared/seat.h"
 #include "tables/tienlen/table.h"

@@ -20,6 +20,7 @@ class CGrBaCay;
 class CGrBinh;
 class CGrBtnMiniGame;
 class CGrCardHolder;
+class CGrChan;
 class CGrClient;
 class CGrLieng;
 class CGrLobby;
@@ -97,6 +98,7 @@ public:
     CGrXiTo& XiTo() { return *xiTo_; }
     CGrXocDia& XocDia() { return *xocDia_; }
     CGrSlotGame& SlotGame() { return *slotGame_; }
+    CGrChan& Chan() { return *chan_; }
 
     // Switching screens (gui.cpp).
     void ShowLogin();
@@ -200,4 +202,5 @@ private:
     std::unique_ptr<CGrLieng> lieng_;
     std::unique_ptr<CGrXiTo> xiTo_;
     std::unique_ptr<CGrXocDia> xocDia_;
+    std::unique_ptr<CGrChan> chan_;
 };

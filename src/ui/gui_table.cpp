@@ -9,6 +9,7 @@
 #include "tables/phom/table.h"
 #include "tables/sam/table.h"
 #include "tables/lieng/table.h"
+#include "tables/chan/table.h"
 #include "tables/shared/card_holder.h"
 #include "tables/shared/seat.h"
 #include "tables/tienlen/table.h"
@@ -31,6 +32,7 @@ void CGui::ForEachTable(Visitor&& visit) {
     visit(GameId::kLieng, ScreenId::kLieng, lieng_);
     visit(GameId::kXiTo, ScreenId::kXiTo, xiTo_);
     visit(GameId::kXocDia, ScreenId::kXocDia, xocDia_);
+    visit(GameId::kChan, ScreenId::kChan, chan_);
 }
 
 template <typename Visitor>

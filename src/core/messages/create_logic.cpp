@@ -6,6 +6,7 @@
 #include "rules/lieng/game.h"
 #include "games/loto/game.h"
 #include "games/xocdia/game.h"
+#include "rules/chan/game.h"
 #include "rules/tienlen/game.h"
 #include "rules/xito/game.h"
 
@@ -20,6 +21,7 @@ std::unique_ptr<CGameLogic> CPacketHandler::CreateLogic(GameId game) {
         case GameId::kXiTo: return std::make_unique<CXiToGame>();
         case GameId::kLoto: return std::make_unique<CLotoGame>();
         case GameId::kXocDia: return std::make_unique<CXocDiaGame>();
+        case GameId::kChan: return std::make_unique<CChanGame>();
         default: return nullptr;
     }
 }
