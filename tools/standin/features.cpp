@@ -25,6 +25,7 @@ void AddFeatures(Server& server) {
     FEATURE(AddSlot);
     FEATURE(AddTaiXiu);
     FEATURE(AddMiniPoker);
+    FEATURE(AddChan);
 }
 
 }  // namespace standin
