@@ -6,17 +6,22 @@
 enum class ConfirmId {
     kLogOut = 1,
     kContinueBinh = 10,
+    kAcceptFriend = 4,
     kJoinTable = 12,
+    kBuyReward = 16,
     kOpenNewVersion = 17,
     kOpenFanPage = 18,
     kPlaceTaiXiuBet = 20,
+    kOpenEvent = 19,
 };
 
 // The action that waits in the confirm popup, with the arguments that it needs.
 struct ConfirmAction {
     ConfirmId id = ConfirmId::kLogOut;
+    int userId = 0;
     int tableId = 0;
     std::string text;  // a web address
     int betSide = 0;
     double betAmount = 0;
+    std::string text;  // a web address, or a reward's code
 };

@@ -2,6 +2,7 @@
 
 #include "ui/gui.h"
 
+#include "account/account_screens.h"
 #include "core/common/common.h"
 #include "core/net/socket.h"
 #include "core/state/global.h"
@@ -63,6 +64,7 @@ void CGui::Initialize(platform::Node& stage) {
     lobby_ = std::make_unique<CGrLobby>(*root_);
     slotGame_ = std::make_unique<CGrSlotGame>(*root_);
     lobbyTable_ = std::make_unique<CGrLobbyTable>(*root_);
+    account_ = std::make_unique<CGrAccountScreens>(*root_);
     popups_ = std::make_unique<CGrPopups>(*root_);
     CreateMiniGames();
 
@@ -93,6 +95,7 @@ void CGui::HideAll() {
     lobbyTable_->Hide();
     taiXiu_->Hide();
     miniPoker_->Hide();
+    account_->HideAll();
 
     HideTables();
     tableBackdrop_->SetVisible(false);
@@ -144,6 +147,7 @@ void CGui::LogOut() {
     CGlobal::Inst().screenState = ScreenState::kLogin;
     CSocket::Inst().Close();
     CloseTable();
+    account_->ForgetAccount();
     HidePopups();
     reshowMessage = false;
     ShowLogin();

@@ -19,6 +19,7 @@ class CGrAvatarManager;
 class CGrBaCay;
 class CGrBinh;
 class CGrBtnMiniGame;
+class CGrAccountScreens;
 class CGrCardHolder;
 class CGrChan;
 class CGrClient;
@@ -64,6 +65,8 @@ inline constexpr int kTable = 0;
 inline constexpr int kLogin = 2;
 inline constexpr int kLobby = 3;
 inline constexpr int kSlot = 7;
+inline constexpr int kAccount = 4;       // the friends, the top lists and the wheel
+inline constexpr int kAccountFront = 5;  // the profile, the payment screen and the invitations
 inline constexpr int kMessageLines = 7;
 inline constexpr int kPopups = 8;
 inline constexpr int kMiniGames = 9;
@@ -84,6 +87,7 @@ public:
     platform::Node& Root() { return *root_; }
     CGrAvatarManager& Avatars() { return *avatars_; }
     CGrLobby& Lobby() { return *lobby_; }
+    CGrAccountScreens& Account() { return *account_; }
     CGrPopups& Popups() { return *popups_; }
     CGrTopBar& TopBar() { return *topBar_; }
     CGrCardHolder& CardHolder() { return *cardHolder_; }
@@ -180,6 +184,7 @@ private:
     std::unique_ptr<CGrLobby> lobby_;
     std::unique_ptr<CGrLobbyTable> lobbyTable_;
     std::unique_ptr<CGrSlotGame> slotGame_;
+    std::unique_ptr<CGrAccountScreens> account_;
     std::unique_ptr<CGrPopups> popups_;
     std::unique_ptr<CGrTextReport> bottomLine_;
 

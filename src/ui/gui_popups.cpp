@@ -44,9 +44,14 @@ void CGui::OnPopupConfirmYes(const ConfirmAction& action) {
         case ConfirmId::kContinueBinh:
             if (CGlobal::Inst().Logic()) CBinhGame::RequestBinhContinuePlay();
             return HidePopups();
+        case ConfirmId::kAcceptFriend: return CPacketHandler::Inst().RequestAcceptFriend(action.userId);
+        case ConfirmId::kBuyReward:
+            ShowPopupLoading("Xin chờ");
+            return CPacketHandler::Inst().RequestBuy(action.text);
         case ConfirmId::kJoinTable:
             ShowPopupLoading("Xin chờ");
             return CPacketHandler::Inst().RequestJoinGame(action.tableId);
+        case ConfirmId::kOpenEvent:
         case ConfirmId::kOpenNewVersion: HidePopups(); return AppUtil::JumpTo(action.text);
         case ConfirmId::kOpenFanPage: HidePopups(); return AppUtil::JumpTo(Config::FanPage());
         case ConfirmId::kPlaceTaiXiuBet:

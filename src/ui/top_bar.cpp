@@ -60,7 +60,8 @@ CGrTopBar::CGrTopBar(Node& parent)
     quitMark_->SetName("IconQuit");
     quitMark_->SetPosition(55, 55);
 
-    AddButton(root_, "ButtonSetting", "res/quorvel/02_home/home_icon_caidat.png", 1089);
+    OnTap(AddButton(root_, "ButtonSetting", "res/quorvel/02_home/home_icon_caidat.png", 1089),
+          [] { CGui::Inst().Popups().ShowPopupSetting(); });
     OnTap(AddButton(root_, "ButtonChat", "res/quorvel/07_gameplay/banchoi_bt_chat.png", 1009),
           [] { CGui::Inst().Popups().ShowPopupChat(); });
 }

@@ -1,9 +1,82 @@
-// The messages of topping up the account.
+// The messages of topping up the account, and of the wheel of free Xu.
+#include "account/account_screens.h"
+#include "core/common/common.h"
 #include "core/messages/packet_handler.h"
 #include "core/net/message_type.h"
 #include "core/net/packet.h"
 #include "core/net/socket.h"
+#include "core/state/lobby.h"
+#include "ui/gui.h"
+
+namespace {
+
+constexpr int kWordWidth = 20;
+constexpr int kMessageWidth = 200;
+constexpr int kPhoneCardKind = 0;
+
+void ShowTopUp(const std::string& message) {
+    CGui& gui = CGui::Inst();
+    gui.UpdateGoldClientAllLobby();
+    gui.Account().payment.UpdateInfo();
+    gui.ShowPopupOk(message);
+}
+
+}  // namespace
 
 void CPacketHandler::RequestChargingInfo() {
     CSocket::Inst().Send(CPacket(MT_CHARGING_INFO));
+}
+
+void CPacketHandler::RequestCardCharging(const std::string& carrier, const std::string& code,
+                                         const std::string& serial) {
+    CSocket::Inst().Send(CPacket(MT_CARD_CHARGING)
+                             .WriteString(carrier, kCardFieldWidth)
+                             .WriteString(code, kCardFieldWidth)
+                             .WriteString(serial, kCardFieldWidth)
+                             .WriteInt(kPhoneCardKind));
+}
+
+void CPacketHandler::RequestUpdateGold(double amount) {
+    CSocket::Inst().Send(CPacket(MT_REQUEST_UPDATE_GOLD).WriteDouble(amount));
+}
+
+void CPacketHandler::RequestFreeXu() {
+    CSocket::Inst().Send(CPacket(MT_FREE_XU));
+}
+
+void CPacketHandler::ProcessChargingInfo(CPacket& packet) {
+    ChargingInfo info;
+    info.syntaxWord = packet.ReadString(kWordWidth);
+    packet.Skip(3 * kWordWidth + kDoubleSize);
+    info.firstAmountWord = packet.ReadString(kWordWidth);
+    info.secondAmountWord = packet.ReadString(kWordWidth);
+    packet.Skip(kDoubleSize);
+    info.smsByAmount = packet.ReadInt() == 1;
+
+    CGui::Inst().HidePopups();
+    CGui::Inst().Account().payment.Show(std::move(info));
+}
+
+// Whether the card was good or bad, the server's text says so.
+void CPacketHandler::ProcessCardCharging(CPacket& packet) {
+    CLobbyClient& me = CLobby::Inst().me;
+    packet.Skip(kDoubleSize);
+    me.gold = packet.ReadDouble();
+    const std::string message = packet.ReadString(kMessageWidth);
+    me.topUpTotal = packet.ReadInt();
+    me.secondBalance = packet.ReadDouble();
+    ShowTopUp(message);
+}
+
+void CPacketHandler::ProcessNotifyCharging(CPacket& packet) {
+    const double amount = packet.ReadDouble();
+    const double balance = CLobby::Inst().me.gold = packet.ReadDouble();
+    ShowTopUp(fmt::format("Bạn vừa nạp thành công {} Xu. Bạn có {} Xu", CCommon::GoldFormat(amount),
+                          CCommon::GoldFormat(balance)));
+}
+
+void CPacketHandler::ProcessFreeXu(CPacket& packet) {
+    CGrFreeXu& wheel = CGui::Inst().Account().wheel;
+    if (const bool granted = packet.ReadInt() == 1; !granted) return wheel.Refuse();
+    wheel.StartQuay(packet.ReadDouble());
 }

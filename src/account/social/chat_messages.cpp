@@ -5,10 +5,20 @@
 #include "core/net/socket.h"
 #include "core/state/game_logic.h"
 #include "core/state/global.h"
+#include "tables/shared/seat.h"
+#include "ui/gui.h"
 
 void CPacketHandler::RequestGameChat(const std::string& text) {
     const CGameLogic* table = CGlobal::Inst().Logic();
     if (!table || !table->me) return;
     const int width = static_cast<int>(text.size()) + 1;
     CSocket::Inst().Send(CPacket(MT_GAME_CHAT).WriteInt(table->me->userId).WriteString(text, width));
+}
+
+void CPacketHandler::ProcessGameChat(CPacket& packet) {
+    CGameLogic* table = CGlobal::Inst().Logic();
+    const CGameClient* sender = table ? table->GetGameClientById(packet.ReadInt()) : nullptr;
+    if (!sender) return;
+    if (CGrClient* seat = CGui::Inst().FindSeat(*sender))
+        seat->ShowBubbleChat(packet.ReadString(packet.BytesLeft()));
 }

@@ -1,5 +1,6 @@
 #include "core/app/application.h"
 
+#include "account/tournament/tournament.h"
 #include "core/app/loading_scene.h"
 #include "core/app/main_scene.h"
 #include "core/messages/packet_handler.h"
@@ -25,4 +26,5 @@ CApplication::~CApplication() {
     CGui::Release();
     CPacketHandler::Release();
     CLobby::Release();
+    CTournament::Release();
 }

@@ -33,10 +33,6 @@ void CPacketHandler::RequestLobbyInfo() {
     CSocket::Inst().Send(CPacket(MT_REQUEST_LOBBY_INFO).WriteInt(static_cast<int>(CGlobal::Inst().gameId)));
 }
 
-void CPacketHandler::RequestUpdateGold(double amount) {
-    CSocket::Inst().Send(CPacket(MT_REQUEST_UPDATE_GOLD).WriteDouble(amount));
-}
-
 void CPacketHandler::ProcessConfigInfo(CPacket& packet) {
     CGlobal& global = CGlobal::Inst();
     global.supportPhone = packet.ReadString(kSupportPhoneWidth);

@@ -1,5 +1,6 @@
 // The four ways of logging in, and the server's answers to them.
 
+#include "account/account_screens.h"
 #include "core/common/common.h"
 #include "core/messages/packet_handler.h"
 #include "core/net/message_type.h"
@@ -65,6 +66,7 @@ void RefuseLogin(LoginResult result) {
 // Nothing of an earlier login survives a new one.
 CLobbyClient& BlankAccount() {
     CGui::Inst().CloseTable();
+    CGui::Inst().Account().wheel.Abandon();
     CLobby::Inst().ResetData();
     return CLobby::Inst().me;
 }
@@ -167,6 +169,7 @@ void CPacketHandler::ProcessLoginResult(CPacket& packet) {
     packet.Skip(kIntSize);
     CGui::Inst().Avatars().Add(me.avatarUrl);
     FinishLogin(packet, me);
+    if (CCommon::ContainsWord(me.displayName, "PLAYER")) CGui::Inst().Account().ShowPopupRename();
 }
 
 void CPacketHandler::ProcessLoginResult2(CPacket& packet) {

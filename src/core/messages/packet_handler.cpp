@@ -62,6 +62,48 @@ void CPacketHandler::Dispatch(CPacket& packet) {
         case MT_MINI_POKER_NOTIFY: return ProcessMiniPokerNotify(packet);
         case MT_MINI_POKER_TOP: return ProcessMiniPokerTop(packet);
         case MT_MINI_POKER_LICH_SU: return ProcessMiniPokerLichSu(packet);
+        // The profile
+        case MT_USER_INFO: return ProcessUserInfo(packet);
+        case MT_ARCHIEMENT_INFO: return ProcessArchiementInfo(packet);
+        case MT_RE_SEX: return ProcessReSex();
+        case MT_RE_BIRTHDAY: return ProcessReBirthday(packet);
+        case MT_RE_EMAIL: return ProcessReEmail(packet);
+        case MT_RE_MOBILE: return ProcessReMobile(packet);
+        case MT_UPDATE_USER_BASIC_INFO: return ProcessUpdateUserInfo(packet);
+        case MT_RENAME: return ProcessRename(packet);
+        case MT_RENAME_INFO: return ProcessRenameInfo(packet);
+        case MT_CHANGE_PASSWORD: return ProcessChangePassword(packet);
+        case MT_CHECK_USER_NAME: return ProcessCheckUserName(packet);
+        case MT_SEND_XU: return ProcessSendXu(packet);
+
+        // Other players
+        case MT_GAME_CHAT: return ProcessGameChat(packet);
+        case MT_FRIEND_LIST: return ProcessFriendList(packet);
+        case MT_USER_LOBBY: return ProcessUserLobby(packet);
+        case MT_TOP_USERS: return ProcessTopUsers(packet);
+        case MT_ADD_FRIEND: return ProcessAddFriend(packet);
+        case MT_ACCEPT_FRIEND: return ProcessAcceptFriend(packet);
+
+        // The shop
+        case MT_EVENT_LIST: return ProcessEventList(packet);
+        case MT_EVENT_CONTENT: return ProcessEventContent(packet);
+        case MT_BUY: return ProcessBuy(packet);
+        case MT_USER_BUY_LOG: return ProcessUserBuyLog(packet);
+        case MT_ALL_USER_BUY_LOG: return ProcessAllUserBuyLog(packet);
+        case MT_NEW_USER_BUY_LOG: return ProcessNewUserBuyLog(packet);
+        case MT_MESSAGE: return ProcessMessage(packet);
+        case MT_NOTIFY_MESSAGE: return ProcessNotifyMessage(packet);
+        case MT_GET_MESSAGE: return ProcessGetMessage(packet);
+        case MT_CHARGING_INFO: return ProcessChargingInfo(packet);
+        case MT_CARD_CHARGING: return ProcessCardCharging(packet);
+        case MT_NOTIFY_CHARGING: return ProcessNotifyCharging(packet);
+        case MT_FREE_XU: return ProcessFreeXu(packet);
+
+        // The tournament
+        case MT_CHAMPION_LIST: return ProcessChampionList(packet);
+        case MT_ONLINE_LIST: return ProcessOnlineList(packet);
+        case MT_RANKING_LIST: return ProcessRankingList(packet);
+        case MT_TOURNAMENT_RESULT: return ProcessTournamentResult(packet);
 
         // Any table
         case MT_CREATE_GAME_RESULT: return ProcessCreateGameResult(packet);
@@ -75,6 +117,10 @@ void CPacketHandler::Dispatch(CPacket& packet) {
 
         // No screen shows these.
         case MT_BROADCAST:
+        case MT_EXCHANGE:
+        case MT_PRIVATE_CHAT:
+        case MT_SIGN:
+        case MT_TOURNAMENT_INFO:
         case MT_UPDATE_CHANNEL_INFO:
         case MT_USER_LIST: return;
 

@@ -25,7 +25,6 @@ public:
 
     // core/messages/lobby_messages.cpp
     void RequestLobbyInfo();
-    void RequestUpdateGold(double amount);
 
     // core/messages/table_messages.cpp
     void RequestJoinGame(int tableId);
@@ -35,8 +34,42 @@ public:
     void RequestInvite(int userId, GameId game);
     void RequestUserList();
 
+    // account/profile/profile_messages.cpp
+    void RequestUserInfo(const std::string& userName);
+    void RequestArchiementInfo(const std::string& userName);
+    void RequestSexEdit();
+    void RequestReBirthday(int day, int month, int year);
+    void RequestReEmail(const std::string& email);
+    void RequestRePhone(const std::string& phone);
+    void RequestRename(const std::string& name);
+    void RequestChangePassword(const std::string& oldPassword, const std::string& newPassword);
+
+    // account/shop/event_messages.cpp
+    void RequestEventList();
+    void RequestEventContent(int eventId);
+
+    // account/shop/exchange_messages.cpp
+    void RequestBuy(const std::string& itemCode);
+    // These four also show the wait popup.
+    void RequestUserBuyLog();
+    void RequestAllUserBuyLog();
+    void RequestMessage();
+    void RequestGetMessage(int messageId);
+
     // account/shop/top_up_messages.cpp
     void RequestChargingInfo();
+    void RequestCardCharging(const std::string& carrier, const std::string& code, const std::string& serial);
+    void RequestUpdateGold(double amount);
+    void RequestFreeXu();
+
+    // account/social/friend_messages.cpp
+    // The answer to these two opens the invite popup, or else the friends screen.
+    void RequestFriendList(bool forInvite);
+    void RequestUserLobby(bool forInvite);
+    void RequestTopUsers(int kind);
+    void RequestAddFriend(int userId);
+    void RequestAcceptFriend(int userId);
+    void RequestRemoveFriend(int friendId);
 
     // account/social/chat_messages.cpp
     // Sends nothing unless the player has a chair at a table.
@@ -69,6 +102,56 @@ public:
 
 private:
     void Dispatch(CPacket& packet);
+
+    // account/profile/profile_messages.cpp
+    void ProcessUserInfo(CPacket& packet);
+    void ProcessArchiementInfo(CPacket& packet);
+    void ProcessReSex();
+    void ProcessReBirthday(CPacket& packet);
+    void ProcessReEmail(CPacket& packet);
+    void ProcessReMobile(CPacket& packet);
+    void ProcessUpdateUserInfo(CPacket& packet);
+    void ProcessRename(CPacket& packet);
+    void ProcessRenameInfo(CPacket& packet);
+    void ProcessChangePassword(CPacket& packet);
+    void ProcessCheckUserName(CPacket& packet);
+    void ProcessSendXu(CPacket& packet);
+
+    // account/social/chat_messages.cpp
+    void ProcessGameChat(CPacket& packet);
+
+    // account/social/friend_messages.cpp
+    void ProcessFriendList(CPacket& packet);
+    void ProcessUserLobby(CPacket& packet);
+    void ProcessTopUsers(CPacket& packet);
+    void ProcessAddFriend(CPacket& packet);
+    void ProcessAcceptFriend(CPacket& packet);
+    bool listIsForInvite_ = false;  // which screen last asked for the friends or the lobby's players
+
+    // account/shop/event_messages.cpp
+    void ProcessEventList(CPacket& packet);
+    void ProcessEventContent(CPacket& packet);
+
+    // account/shop/exchange_messages.cpp
+    void ProcessBuy(CPacket& packet);
+    void ProcessUserBuyLog(CPacket& packet);
+    void ProcessAllUserBuyLog(CPacket& packet);
+    void ProcessNewUserBuyLog(CPacket& packet);
+    void ProcessMessage(CPacket& packet);
+    void ProcessNotifyMessage(CPacket& packet);
+    void ProcessGetMessage(CPacket& packet);
+
+    // account/shop/top_up_messages.cpp
+    void ProcessChargingInfo(CPacket& packet);
+    void ProcessCardCharging(CPacket& packet);
+    void ProcessNotifyCharging(CPacket& packet);
+    void ProcessFreeXu(CPacket& packet);
+
+    // account/tournament/tournament_messages.cpp
+    void ProcessChampionList(CPacket& packet);
+    void ProcessOnlineList(CPacket& packet);
+    void ProcessRankingList(CPacket& packet);
+    void ProcessTournamentResult(CPacket& packet);
 
     // core/messages/create_logic.cpp
     static std::unique_ptr<CGameLogic> CreateLogic(GameId game);

@@ -19,6 +19,12 @@ void CSocket::Restart() {
     connection_ = std::make_shared<CConnection>(Config::ServerAddress());
 }
 
+void CSocket::SetPassword(const std::string& password) {
+    if (login_.mode != LoginMode::kAccount) return;
+    login_.password = password;
+    if (login_.remember) RememberedAccount{login_.userName, password}.Save();
+}
+
 void CSocket::Close() {
     if (!connection_) return;
     platform::Log("close socket");

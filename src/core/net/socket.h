@@ -25,6 +25,8 @@ public:
     void Start(LoginRequest login);
     // Connects anew, with the login of the last `Start`.
     void Restart();
+    // The account has a new password, which a reconnection and the remembered login must use.
+    void SetPassword(const std::string& password);
     // Raises no event, and discards the messages that still wait.
     void Close();
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "core/common/common.h"
 #include "core/net/connection.h"
 #include "platform/services/services.h"
@@ -21,6 +23,15 @@ Endpoint Config::ServerAddress() {
     const int port = CCommon::ParseInt(address.substr(colon + 1));
     return {address.substr(0, colon),
             static_cast<std::uint16_t>(std::in_range<std::uint16_t>(port) ? port : 0)};
+}
+
+std::string Config::SmsCodeNumber(int row) {
+    return platform::Environment(fmt::format("TAMBERIN_SMS_CODE_{}", row + 1).c_str(),
+                                 fmt::format("000{}", row + 1));
+}
+
+std::string Config::SmsAmountNumber() {
+    return platform::Environment("TAMBERIN_SMS_AMOUNT", "0004");
 }
 
 std::string Config::FanPage() {

@@ -11,5 +11,9 @@ namespace Config {
 Endpoint ServerAddress();
 // TAMBERIN_FAN_PAGE.
 std::string FanPage();
+// The service numbers of the top-up SMS: TAMBERIN_SMS_CODE_1 to _3 for the rows 0 to 2, and
+// TAMBERIN_SMS_AMOUNT.
+std::string SmsCodeNumber(int row);
+std::string SmsAmountNumber();
 
 }  // namespace Config

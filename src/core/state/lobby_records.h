@@ -5,6 +5,8 @@
 #include <string>
 
 inline constexpr int kSexFemale = 0;  // every other value is drawn as male
+inline constexpr int kSexMale = 1;
+inline constexpr int kSexUnset = -1;
 
 // The player's own account.
 struct CLobbyClient {
@@ -24,7 +26,7 @@ struct CLobbyClient {
     std::string phone;
     std::string email;
     std::string identity;
-    int renameAllowance = 0;
+    int renameAllowance = 0;  // the renames used: only an account with none may rename
     int sex = kSexFemale;
     std::string birthday;
     int birthDay = 0;

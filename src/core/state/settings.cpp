@@ -1,5 +1,6 @@
 #include "core/state/settings.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -30,4 +31,10 @@ Settings Settings::Load() {
     Settings settings;
     for (const auto& [key, value] : kStoredSwitches) settings.*value = store.GetBool(key);
     return settings;
+}
+
+void Settings::Toggle(bool Settings::*flag) {
+    this->*flag = !(this->*flag);
+    const std::string_view key = std::ranges::find(kStoredSwitches, flag, &StoredSwitch::value)->key;
+    platform::Engine::Get().GetServices().store.SetBool(key, this->*flag);
 }

@@ -10,4 +10,6 @@ struct Settings {
     bool autoReadyOff = false;
 
     static Settings Load();
+    // Flips one switch, and saves it at once.
+    void Toggle(bool Settings::*flag);
 };

@@ -4,17 +4,22 @@
 
 #include "core/common/common.h"
 #include "core/common/level.h"
+#include "core/messages/packet_handler.h"
 #include "core/services/sound.h"
 #include "core/state/game_logic.h"
+#include "core/state/global.h"
 #include "platform/scene/label.h"
 #include "platform/scene/shapes.h"
 #include "platform/scene/sprite.h"
 #include "platform/widgets/button.h"
 #include "tables/shared/seat_bubble.h"
+#include "ui/gui.h"
+#include "ui/popups/popups.h"
 #include "ui/widgets/add_scene.h"
 #include "ui/widgets/avatar.h"
 #include "ui/widgets/bitmap_text.h"
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/tap.h"
 #include "ui/widgets/time_circle.h"
 
 using platform::Label;
@@ -77,7 +82,9 @@ CGrClient::CGrClient(Node& parent)
       timer_(std::make_unique<CGrTimeCircle>(root_, Vec2(), kTimerZ)),
       goldEffect_(std::make_unique<CBitmapText>(root_, Vec2(), kGoldZ)),
       bubble_(std::make_unique<CGrSeatBubble>(parent, root_)) {
-    AddPart<platform::Button>(root_, "ButtonAvatar", kFrameZ, "res/quorvel/07_gameplay/bg_avt_1.png");
+    OnSilentTap(
+        AddPart<platform::Button>(root_, "ButtonAvatar", kFrameZ, "res/quorvel/07_gameplay/bg_avt_1.png"),
+        [this] { OnButtonClick(); });
     goldEffect_->SetMaxWidth(kGoldMaxWidth);
     CreateMarks();
     Clear();
@@ -97,6 +104,19 @@ void CGrClient::CreateMarks() {
     }
 }
 
+// An empty seat offers to invite somebody, and another player's opens his menu.
+void CGrClient::OnButtonClick() const {
+    CGameLogic* table = CGlobal::Inst().Logic();
+    if (!table || !table->IsPlaying() || CGlobal::Inst().IsReviewMode()) return;
+    CSound::PlaySound("sound/click.mp3");
+    if (!userId_) {
+        CGui::Inst().ShowPopupLoading("Đang tải");
+        return CPacketHandler::Inst().RequestUserLobby(/*forInvite=*/true);
+    }
+    if (!table->GetGameClientById(*userId_) || *userId_ == table->me->userId) return;
+    CGui::Inst().Popups().ShowPopupUserMenu(*userId_, table->me == table->host && !table->IsRoundRunning());
+}
+
 void CGrClient::SetPos(Vec2 position) {
     root_.SetPosition(position);
 }
@@ -112,6 +132,7 @@ void CGrClient::OnFrame(float dt) {
 }
 
 void CGrClient::UpdateInfo(const CGameClient& player) {
+    userId_ = player.userId;
     SetOccupied(true);
     name_.SetText(CCommon::GetDisplayName(player.displayName, player.userName));
     SetGold(player.gold);
@@ -132,6 +153,7 @@ void CGrClient::SetOccupied(bool occupied) {
 
 void CGrClient::Clear() {
     Reset();
+    userId_.reset();
     SetOccupied(false);
     name_.SetText("");
     gold_.SetText("");

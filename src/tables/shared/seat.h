@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/scene/geometry.h"
@@ -71,6 +72,7 @@ public:
 
 private:
     void CreateMarks();
+    void OnButtonClick() const;
     void SetOccupied(bool occupied);
     platform::Sprite& Mark(SeatMark mark) { return *marks_[static_cast<std::size_t>(mark)]; }
 
@@ -82,6 +84,7 @@ private:
     platform::Sprite& action_;
     platform::Label& levelUp_;
     std::array<platform::Sprite*, kSeatMarkCount> marks_{};
+    std::optional<int> userId_;  // none while the seat is empty
 
     std::unique_ptr<CGrAvatarPicture> avatar_;
     std::unique_ptr<CGrTimeCircle> timer_;

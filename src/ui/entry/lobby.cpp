@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "account/shop/exchange.h"
 #include "core/common/common.h"
 #include "core/messages/packet_handler.h"
 #include "core/services/sound.h"
@@ -198,10 +199,12 @@ void CGrLobby::SetJackpot(int room, double amount) {
 
 void CGrLobby::ShowNotifyMail() {
     SetShown(kMailBadge, true);
+    popups_.Shop().ShowMailBadge(true);
 }
 
 void CGrLobby::HideNotifyMail() {
     SetShown(kMailBadge, false);
+    popups_.Shop().ShowMailBadge(false);
 }
 
 void CGrLobby::UpdateReportText(const std::string& text) {

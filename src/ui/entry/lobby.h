@@ -40,6 +40,7 @@ public:
     // Replaces the scrolling news line.
     void UpdateReportText(const std::string& text);
     void HideLobbyPopups();
+    CGrLobbyPopups& Popups() { return popups_; }
 
 private:
     enum class Tab { kNone, kCardGames, kSlotRooms };
@@ -54,6 +55,7 @@ private:
 
     // lobby_buttons.cpp
     void BindButtons();
+    void BindAccountButtons();
     void BindGames();
     void BindSlotRooms();
     // Gives one handler to a button and its touch panel, as far as the scene has them.

@@ -2,9 +2,13 @@
 
 #include <array>
 
+#include "account/account_screens.h"
+#include "account/shop/exchange.h"
 #include "core/messages/packet_handler.h"
+#include "core/services/sound.h"
 #include "core/state/global.h"
 #include "games/slot/rooms.h"
+#include "core/state/lobby.h"
 #include "platform/widgets/button.h"
 #include "ui/entry/lobby.h"
 #include "ui/gui.h"
@@ -44,6 +48,32 @@ void OnButtonJoinSlotGameClick(int room) {
     if (room != slot::kTrialRoom) CPacketHandler::Inst().RequestGameSlotJackPot(slot::LineBet(room));
 }
 
+void OnButtonEventClick() {
+    CGui::Inst().ShowPopupLoading("Đang tải");
+    CPacketHandler::Inst().RequestEventList();
+}
+
+void OnButtonFriendListClick() {
+    CGui::Inst().ShowPopupLoading("Đang tải");
+    CPacketHandler::Inst().RequestFriendList(/*forInvite=*/false);
+}
+
+void OnButtonRankingClick() {
+    CGui::Inst().ShowPopupLoading("Đang tải");
+    CPacketHandler::Inst().RequestTopUsers(kTopByGold);
+}
+
+void OnButtonProfileClick() {
+    CGui::Inst().ShowPopupLoading("Đang tải");
+    CPacketHandler::Inst().RequestUserInfo(CLobby::Inst().me.userName);
+}
+
+void OnAvatarClick() {
+    if (CGlobal::Inst().IsReviewMode()) return;
+    CSound::PlaySound("sound/click.mp3");
+    CGui::Inst().Account().ShowProfile();
+}
+
 void OnButtonHomeClick() {
     CGui::Inst().ShowPopupConfirm("Bạn muốn vào Fanpage của game?", {.id = ConfirmId::kOpenFanPage});
 }
@@ -65,9 +95,25 @@ void CGrLobby::BindButtons() {
     BindSlotRooms();
     Bind({"ButtonSlot"}, [this] { ShowSlotGame(); });
     Bind({"ButtonCard"}, [this] { ShowCardGame(); });
+    BindAccountButtons();
     Bind({"PanelXu"}, OnButtonXuClick);
     Bind({"ButtonFacebook", "PanelFacebook"}, OnButtonHomeClick);
     Bind({"ButtonSupport", "PanelSupport"}, OnButtonSupportClick, InReview::kRefused);
+}
+
+void CGrLobby::BindAccountButtons() {
+    const auto shopOn = [this](ShopTab tab) { return [this, tab] { popups_.ShowLobbyDoiThuong(tab); }; };
+    Bind({"ButtonShop", "Button_2"}, shopOn(ShopTab::kPhoneCards), InReview::kRefused);
+    Bind({"ButtonMail", "PanelMail"}, shopOn(ShopTab::kMail), InReview::kRefused);
+    Bind(
+        {"ButtonFreeGold", "PanelFreeGold"}, [] { CGui::Inst().Account().wheel.Show(); }, InReview::kRefused);
+    Bind({"ButtonSetting", "PanelSetting"}, [] { CGui::Inst().Popups().ShowPopupSetting(); });
+    Bind({"ButtonEvent", "PanelEvent"}, OnButtonEventClick);
+    Bind({"ButtonFriend", "PanelFriend"}, OnButtonFriendListClick);
+    Bind({"ButtonRank", "PanelRank"}, OnButtonRankingClick);
+    Bind({"ButtonReport", "Panel2"}, [] { CPacketHandler::Inst().RequestAllUserBuyLog(); });
+    Bind({"PanelUser"}, OnButtonProfileClick);
+    OnSilentTap(avatarFrame_.Get<Widget>("Panel1"), OnAvatarClick);
 }
 
 void CGrLobby::BindGames() {

@@ -24,16 +24,16 @@ bool IsAsciiLetterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool HoldsReservedWord(std::string_view userName) {
-    return std::ranges::any_of(kReservedWords,
-                               [&](std::string_view word) { return CCommon::ContainsWord(userName, word); });
-}
-
 bool IsEasyToGuess(std::string_view password) {
     return std::ranges::find(kEasyPasswords, password) != kEasyPasswords.end();
 }
 
 }  // namespace
+
+bool HoldsReservedWord(std::string_view name) {
+    return std::ranges::any_of(kReservedWords,
+                               [&](std::string_view word) { return CCommon::ContainsWord(name, word); });
+}
 
 std::optional<std::string_view> FindLoginFault(std::string_view userName, std::string_view password) {
     if (userName.empty()) return kAskForName;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "account/settings/settings_popup.h"
+#include "account/social/user_menu.h"
 #include "platform/widgets/panel.h"
 #include "ui/gui.h"
 #include "ui/popups/chat_popup.h"
@@ -36,6 +38,8 @@ CGrPopups::CGrPopups(platform::Node& parent)
       retry_(std::make_unique<CGrPopupRetry>(layer_)),
       rules_(std::make_unique<CGrPopupContent>(layer_)),
       quickChat_(std::make_unique<CGrPopupChat>(layer_)),
+      settings_(std::make_unique<CGrPopupSetting>(layer_)),
+      userMenu_(std::make_unique<CGrPopupUserMenu>(layer_)),
       winEffect_(std::make_unique<CGrPopupEffect>(layer_)) {}
 
 CGrPopups::~CGrPopups() = default;
@@ -82,6 +86,14 @@ void CGrPopups::ShowPopupContent(RulesTab tab) {
 
 void CGrPopups::ShowPopupChat() {
     SwitchTo(*quickChat_).Show();
+}
+
+void CGrPopups::ShowPopupSetting() {
+    SwitchTo(*settings_).Show();
+}
+
+void CGrPopups::ShowPopupUserMenu(int userId, bool canKick) {
+    SwitchTo(*userMenu_).Show(userId, canKick);
 }
 
 void CGrPopups::ShowPopupEffect(WinEffect effect, float seconds) {

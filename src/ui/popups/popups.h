@@ -24,6 +24,8 @@ class CGrPopupEffect;
 class CGrPopupLoading;
 class CGrPopupOk;
 class CGrPopupRetry;
+class CGrPopupSetting;
+class CGrPopupUserMenu;
 
 class CGrPopups {
 public:
@@ -46,6 +48,9 @@ public:
     void ShowPopupRetry(const std::string& text);
     void ShowPopupContent(RulesTab tab);
     void ShowPopupChat();
+    void ShowPopupSetting();
+    // The menu for another player at the table.
+    void ShowPopupUserMenu(int userId, bool canKick);
     // Closes the layer when the time is up.
     void ShowPopupEffect(WinEffect effect, float seconds);
 
@@ -71,5 +76,7 @@ private:
     std::unique_ptr<CGrPopupRetry> retry_;
     std::unique_ptr<CGrPopupContent> rules_;
     std::unique_ptr<CGrPopupChat> quickChat_;
+    std::unique_ptr<CGrPopupSetting> settings_;
+    std::unique_ptr<CGrPopupUserMenu> userMenu_;
     std::unique_ptr<CGrPopupEffect> winEffect_;
 };

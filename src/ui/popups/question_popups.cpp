@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "account/account_screens.h"
 #include "core/messages/packet_handler.h"
 #include "core/services/app_util.h"
 #include "core/services/config.h"
@@ -20,6 +21,7 @@ void TopUp() {
 
 void TakeFreeCoins() {
     ClosePopups();
+    CGui::Inst().Account().wheel.Show();
 }
 
 void CallSupport() {

@@ -17,3 +17,11 @@ void OnSilentTap(platform::Widget& widget, std::function<void()> handler) {
         if (touch.phase == platform::TouchPhase::Ended) handler();
     });
 }
+
+void OnPress(platform::Widget& widget, std::function<void()> handler) {
+    widget.SetTouchHandler([handler = std::move(handler)](const platform::Touch& touch) {
+        if (touch.phase != platform::TouchPhase::Began) return;
+        CSound::PlaySound("sound/click.mp3");
+        handler();
+    });
+}
