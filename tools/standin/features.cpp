@@ -14,6 +14,9 @@ namespace standin {
 void AddFeatures(Server& server) {
     FEATURE(AddLogin);
     FEATURE(AddLobby);
+    FEATURE(AddProfile);
+    FEATURE(AddSocial);
+    FEATURE(AddShop);
     FEATURE(AddTienLen);
     FEATURE(AddBaCay);
     FEATURE(AddMauBinh);

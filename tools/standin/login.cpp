@@ -92,7 +92,7 @@ void LogInByFacebook(Server& server, Session& session, CPacket& request) {
     const std::string token = request.ReadString(kTokenWidth);
     if (token.empty()) return Refuse(server, session, kWrongAccount);
     const auto digest = static_cast<std::uint32_t>(std::hash<std::string>{}(token));
-    Account& player = FindOrAdd(server, fmt::format("fb{}", digest));
+    Account& player = FindOrAdd(server, fmt::format("fb{}@facebook", digest));
     if (player.logins == 0) player.displayName = "Bạn Facebook";
     Admit(server, session, player);
 }
