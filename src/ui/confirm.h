@@ -5,14 +5,14 @@
 // What a yes in the confirm popup does.
 enum class ConfirmId {
     kLogOut = 1,
-    kContinueBinh = 10,
     kAcceptFriend = 4,
+    kContinueBinh = 10,
     kJoinTable = 12,
     kBuyReward = 16,
     kOpenNewVersion = 17,
     kOpenFanPage = 18,
-    kPlaceTaiXiuBet = 20,
     kOpenEvent = 19,
+    kPlaceTaiXiuBet = 20,
 };
 
 // The action that waits in the confirm popup, with the arguments that it needs.
@@ -20,7 +20,6 @@ struct ConfirmAction {
     ConfirmId id = ConfirmId::kLogOut;
     int userId = 0;
     int tableId = 0;
-    std::string text;  // a web address
     int betSide = 0;
     double betAmount = 0;
     std::string text;  // a web address, or a reward's code

@@ -6,19 +6,19 @@
 #include "core/common/common.h"
 #include "core/net/socket.h"
 #include "core/state/global.h"
-#include "games/slot/slot_game.h"
-#include "games/xocdia/table.h"
 #include "games/floating/button.h"
 #include "games/minipoker/window.h"
+#include "games/slot/slot_game.h"
 #include "games/taixiu/window.h"
+#include "games/xocdia/table.h"
 #include "platform/scene/label.h"
 #include "platform/scene_loader.h"
 #include "tables/bacay/table.h"
+#include "tables/chan/table.h"
+#include "tables/lieng/table.h"
 #include "tables/maubinh/table.h"
 #include "tables/phom/table.h"
 #include "tables/sam/table.h"
-#include "tables/lieng/table.h"
-#include "tables/chan/table.h"
 #include "tables/shared/card_holder.h"
 #include "tables/shared/seat.h"
 #include "tables/tienlen/table.h"
@@ -118,7 +118,11 @@ void CGui::ShowLobby() {
     HideAll();
     HidePopups();
     lobby_->Show();
-    CGlobal::Inst().IsReviewMode() ? btnMiniGame_->Hide() : btnMiniGame_->Show();
+    if (CGlobal::Inst().IsReviewMode()) {
+        btnMiniGame_->Hide();
+    } else {
+        btnMiniGame_->Show();
+    }
     if (std::exchange(reshowMessage, false)) ShowPopupOk(std::string(popups_->MessageText()));
     screenId = ScreenId::kLobby;
     cardHolder_->SetVisible(false);

@@ -15,11 +15,11 @@ class Node;
 }
 
 struct CGameClient;
+class CGrAccountScreens;
 class CGrAvatarManager;
 class CGrBaCay;
 class CGrBinh;
 class CGrBtnMiniGame;
-class CGrAccountScreens;
 class CGrCardHolder;
 class CGrChan;
 class CGrClient;
@@ -27,14 +27,12 @@ class CGrLieng;
 class CGrLobby;
 class CGrLobbyTable;
 class CGrLogin;
+class CGrMiniPoker;
 class CGrPhom;
 class CGrPopups;
 class CGrProgressBar;
 class CGrSam;
 class CGrSlotGame;
-class CGrMiniPoker;
-class CGrPopups;
-class CGrProgressBar;
 class CGrTaiXiu;
 class CGrTextReport;
 class CGrTimeCounter;
@@ -64,9 +62,9 @@ namespace layer {
 inline constexpr int kTable = 0;
 inline constexpr int kLogin = 2;
 inline constexpr int kLobby = 3;
-inline constexpr int kSlot = 7;
 inline constexpr int kAccount = 4;       // the friends, the top lists and the wheel
 inline constexpr int kAccountFront = 5;  // the profile, the payment screen and the invitations
+inline constexpr int kSlot = 7;
 inline constexpr int kMessageLines = 7;
 inline constexpr int kPopups = 8;
 inline constexpr int kMiniGames = 9;
@@ -87,22 +85,24 @@ public:
     platform::Node& Root() { return *root_; }
     CGrAvatarManager& Avatars() { return *avatars_; }
     CGrLobby& Lobby() { return *lobby_; }
+    CGrSlotGame& SlotGame() { return *slotGame_; }
     CGrAccountScreens& Account() { return *account_; }
     CGrPopups& Popups() { return *popups_; }
     CGrTopBar& TopBar() { return *topBar_; }
     CGrCardHolder& CardHolder() { return *cardHolder_; }
     CGrProgressBar& ProgressBar() { return *progressBar_; }
     CGrTimeCounter& StartCountdown() { return *startCountdown_; }
-    CGrTLMN& TLMN() { return *tlmn_; }
+
+    // The table screens.
     CGrBaCay& BaCay() { return *baCay_; }
     CGrBinh& Binh() { return *binh_; }
-    CGrSam& Sam() { return *sam_; }
-    CGrPhom& Phom() { return *phom_; }
+    CGrChan& Chan() { return *chan_; }
     CGrLieng& Lieng() { return *lieng_; }
+    CGrPhom& Phom() { return *phom_; }
+    CGrSam& Sam() { return *sam_; }
+    CGrTLMN& TLMN() { return *tlmn_; }
     CGrXiTo& XiTo() { return *xiTo_; }
     CGrXocDia& XocDia() { return *xocDia_; }
-    CGrSlotGame& SlotGame() { return *slotGame_; }
-    CGrChan& Chan() { return *chan_; }
 
     // Switching screens (gui.cpp).
     void ShowLogin();
@@ -143,6 +143,8 @@ public:
     CGrBtnMiniGame& BtnMiniGame() { return *btnMiniGame_; }
     CGrTaiXiu& TaiXiu() { return *taiXiu_; }
     CGrMiniPoker& MiniPoker() { return *miniPoker_; }
+    // Tài Xỉu keeps a balance of its own, which its bets are checked against.
+    void SetTaiXiuGold(double gold);
     // The z order that brings a floating window in front of the other.
     int NextZOrder() { return nextZOrder_++; }
 
@@ -199,13 +201,13 @@ private:
     std::unique_ptr<CGrTimeCounter> startCountdown_;
     std::unique_ptr<CGrTopBar> topBar_;
 
-    std::unique_ptr<CGrTLMN> tlmn_;
     std::unique_ptr<CGrBaCay> baCay_;
     std::unique_ptr<CGrBinh> binh_;
-    std::unique_ptr<CGrSam> sam_;
-    std::unique_ptr<CGrPhom> phom_;
+    std::unique_ptr<CGrChan> chan_;
     std::unique_ptr<CGrLieng> lieng_;
+    std::unique_ptr<CGrPhom> phom_;
+    std::unique_ptr<CGrSam> sam_;
+    std::unique_ptr<CGrTLMN> tlmn_;
     std::unique_ptr<CGrXiTo> xiTo_;
     std::unique_ptr<CGrXocDia> xocDia_;
-    std::unique_ptr<CGrChan> chan_;
 };

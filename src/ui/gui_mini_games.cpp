@@ -1,7 +1,9 @@
 // The floating button and the two windows that it opens.
 
+#include "core/state/global.h"
 #include "games/floating/button.h"
 #include "games/minipoker/window.h"
+#include "games/taixiu/game.h"
 #include "games/taixiu/window.h"
 #include "ui/gui.h"
 
@@ -17,4 +19,9 @@ void CGui::CloseMiniGames() {
     btnMiniGame_->Hide();
     taiXiu_->OnLogOut();
     miniPoker_->OnLogOut();
+}
+
+void CGui::SetTaiXiuGold(double gold) {
+    if (CTaiXiuGame* game = CGlobal::Inst().taiXiu.get()) game->ownGold = gold;
+    taiXiu_->ShowGold(gold);
 }

@@ -5,11 +5,11 @@
 #include "games/xocdia/table.h"
 #include "platform/scene/node.h"
 #include "tables/bacay/table.h"
+#include "tables/chan/table.h"
+#include "tables/lieng/table.h"
 #include "tables/maubinh/table.h"
 #include "tables/phom/table.h"
 #include "tables/sam/table.h"
-#include "tables/lieng/table.h"
-#include "tables/chan/table.h"
 #include "tables/shared/card_holder.h"
 #include "tables/shared/seat.h"
 #include "tables/tienlen/table.h"
@@ -20,8 +20,7 @@
 #include "ui/widgets/progress_bar.h"
 #include "ui/widgets/time_counter.h"
 
-// A table screen is built from its parent node, and offers Show, Hide, Clear, OnFrame, UpdateInGameClient,
-// HideInGameClient and ShowTimeStart.
+// The one list of the table screens. Each is built from its parent node.
 template <typename Visitor>
 void CGui::ForEachTable(Visitor&& visit) {
     visit(GameId::kTienLen, ScreenId::kTienLen, tlmn_);
@@ -101,9 +100,7 @@ void CGui::HideInGameClient(int seat) {
 }
 
 void CGui::HideAllTimeTurn() {
-    VisitCurrentTable([](auto& screen) {
-        if constexpr (requires { screen.HideAllTimeTurn(); }) screen.HideAllTimeTurn();
-    });
+    VisitCurrentTable([](auto& screen) { screen.HideAllTimeTurn(); });
 }
 
 void CGui::ShowTimeStart() {
@@ -111,9 +108,7 @@ void CGui::ShowTimeStart() {
 }
 
 void CGui::HideTimeStart() {
-    VisitCurrentTable([](auto& screen) {
-        if constexpr (requires { screen.HideTimeStart(); }) screen.HideTimeStart();
-    });
+    VisitCurrentTable([](auto& screen) { screen.HideTimeStart(); });
 }
 
 void CGui::ShowWaitingLabel(bool shown) {

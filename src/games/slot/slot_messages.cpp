@@ -84,6 +84,7 @@ void CPacketHandler::ProcessSlotGamex2(CPacket& packet) {
     if (choice == 1 || choice == 2) Screen().Gamble().Showx2Select(choice, won, amount, doubling);
 
     CLobby::Inst().me.gold = packet.ReadDouble();
+    CGui::Inst().SetTaiXiuGold(CLobby::Inst().me.gold);
     CGui::Inst().UpdateGoldClientAllLobby();
 }
 

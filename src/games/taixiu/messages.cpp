@@ -28,11 +28,6 @@ void ReadRecentResults(CPacket& packet, CTaiXiuGame& game) {
     for (int& result : game.recentResults) result = packet.ReadInt();
 }
 
-void SetOwnGold(CTaiXiuGame& game, double gold) {
-    game.ownGold = gold;
-    Window().ShowGold(gold);
-}
-
 }  // namespace
 
 void CPacketHandler::RequestTaiXiuBet(double amount, int side) {
@@ -132,7 +127,7 @@ void CPacketHandler::ProcessTaiXiuUpdateGoldLobby(CPacket& packet) {
     CLobbyClient& me = CLobby::Inst().me;
     if (!Game() || packet.ReadInt() != me.userId) return;
     me.gold = packet.ReadDouble();
-    SetOwnGold(*Game(), me.gold);
+    CGui::Inst().SetTaiXiuGold(me.gold);
     CGui::Inst().UpdateGoldClientAllLobby();
 }
 
@@ -143,7 +138,7 @@ void CPacketHandler::ProcessTaiXiuUpdateGoldInGame(CPacket& packet) {
     const double gold = packet.ReadDouble();
 
     if (userId == (table->IsPlaying() ? table->me->userId : CLobby::Inst().me.userId))
-        SetOwnGold(*Game(), gold);
+        CGui::Inst().SetTaiXiuGold(gold);
     if (CGameClient* player = table->GetGameClientById(userId)) {
         player->gold = gold;
         CGui::Inst().UpdateGoldInGameClient(*player);

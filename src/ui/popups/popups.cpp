@@ -97,6 +97,8 @@ void CGrPopups::ShowPopupUserMenu(int userId, bool canKick) {
 }
 
 void CGrPopups::ShowPopupEffect(WinEffect effect, float seconds) {
+    // A slot spin plays on after the connection is lost, and must not take away the only way back.
+    if (retry_->IsShow()) return;
     SwitchTo(*winEffect_).Show(effect, seconds);
 }
 
