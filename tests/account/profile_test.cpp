@@ -5,6 +5,7 @@
 #include "core/state/lobby.h"
 #include "platform/services/services.h"
 #include "support/flow.h"
+#include "ui/gui.h"
 
 namespace {
 
@@ -175,13 +176,14 @@ TEST_F(Profile, TheNextAccountSeesNothingOfTheLast) {
     PressBack();
     Tap("Popups/ButtonOk");
 
-    LogIn("another");
+    // The lobby as the next account finds it, before the server has told of its mail.
+    CGui::Inst().ShowLobby();
     EXPECT_FALSE(IsShown("noti"));
     Tap("ButtonShop");
     EXPECT_FALSE(Shows("Thư riêng"));
     EXPECT_FALSE(IsShown("noti"));
-    Tap("ButtonBack");
-    Tap("LobbyAvatar/Panel1");
+
+    Open("another");
     EXPECT_FALSE(IsShown("TextBox"));
     Tap("ButtonEdit_NgaySinh");
     EXPECT_FALSE(Shows("17"));

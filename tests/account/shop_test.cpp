@@ -24,7 +24,7 @@ TEST_F(Shop, QuotesAtTheDisplayRatioAndTakesTheServersBalance) {
 
     Tap("ButtonHienVat");
     EXPECT_EQ(TextOf("Text_26_0"), "21.250.000 Xu");
-    Tap("Button_1");
+    Tap("Layer/Button_1");
     Tap("ButtonOk");
     EXPECT_THAT(Sent(), ElementsAre(Wire(18).Text("Galaxy_S7", 50)));
     Push(Wire(18).Int(2).Text("", 500).Double(5).Double(2000).Double(300));

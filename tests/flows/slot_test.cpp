@@ -84,7 +84,7 @@ TEST_F(Slot, AutoSpinGoesThroughFreeSpinsAndChestsAndTheGoldAgreesWithTheServers
     EXPECT_NE(Gold(), beforeGamble);
     EXPECT_FALSE(IsEnabled("Button_9"));
 
-    Tap("Button_1");
+    Tap("Layer/Button_1");
     EXPECT_TRUE(IsShown("ScrollView2"));
     EXPECT_EQ(TextOf("TextXu"), ServerGold());
 }
@@ -101,7 +101,7 @@ TEST_F(Slot, TheStakeIsThatOfTheLinesThatWereSent) {
     Tap("BtnClose");
     Push(Answer({.wins = {100'000}, .lines = {19, 77, 0}}));
     EXPECT_EQ(Gold(), "990.000");
-    EXPECT_FALSE(IsEnabled("Button_10") || IsEnabled("Button_1"));
+    EXPECT_FALSE(IsEnabled("Button_10") || IsEnabled("Layer/Button_1"));
     Animate(kUntilStop);
     EXPECT_EQ(Gold(), "1.090.000");
     EXPECT_TRUE(IsShown("FileNode_3/Item_4") && IsShown("FileNode_2/Item_5") && IsShown("FileNode_1/Item_6"));
@@ -195,13 +195,13 @@ TEST_F(Slot, ANewLoginGetsNothingOfTheOldSpin) {
 
     Tap("ButtonSlot");
     Tap("ScrollView2/ButtonGame3");
-    EXPECT_TRUE(IsEnabled("Button_10") && IsEnabled("Button_1") && IsShown("Button_7"));
+    EXPECT_TRUE(IsEnabled("Button_10") && IsEnabled("Layer/Button_1") && IsShown("Button_7"));
 }
 
 TEST_F(Slot, AnAnswerThatComesAfterLeavingIsPaidAtOnce) {
     EnterScripted(1);
     Tap("Button_10");
-    Tap("Button_1");
+    Tap("Layer/Button_1");
     Push(Answer({.wins = {5000, 500}}));
     EXPECT_EQ(TextOf("TextXu"), "1.003.500");
 }

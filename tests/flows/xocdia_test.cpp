@@ -106,7 +106,7 @@ TEST_F(XocDia, ANewcomerBetsThenBanksAndHisGoldAgreesWithTheServers) {
 TEST_F(XocDia, ARejoinBringsBackTheStakesWithoutChips) {
     JoinTable(GameId::kXocDia);
     AwaitStage(kBetting);
-    Tap("Button_1");
+    Tap("Layer/Button_1");
     server.DropConnections();
     Tap("ButtonOk");
     EXPECT_EQ(TextOf("Text_5_0"), "100");
@@ -118,8 +118,8 @@ TEST_F(XocDia, ARejoinBringsBackTheStakesWithoutChips) {
 TEST_F(XocDia, EachDoorSendsItsCodeUpToWhatBothSidesCanPay) {
     OpenBetting();
     Tap("Button_44_0");
-    const std::pair<const char*, int> doors[] = {{"Button_1", 5},   {"Button_1_0", 2}, {"Button_3", 3},
-                                                 {"Button_3_0", 4}, {"Button_3_1", 1}, {"Button_3_2", 0}};
+    const std::pair<const char*, int> doors[] = {{"Layer/Button_1", 5}, {"Button_1_0", 2}, {"Button_3", 3},
+                                                 {"Button_3_0", 4},     {"Button_3_1", 1}, {"Button_3_2", 0}};
     Bet(kMyId, kCode4Xanh, 2000, /*money=*/2000, /*bankerMoney=*/26'000);
     for (const auto& [button, code] : doors) {
         Tap(button);
@@ -130,7 +130,7 @@ TEST_F(XocDia, EachDoorSendsItsCodeUpToWhatBothSidesCanPay) {
 
     Bet(kMyId, /*no door*/ 9, 1, 1999, 25'999);
     const std::pair<const char*, const char*> refusals[] = {{"Button_3", "Chương không đủ tiền cược"},
-                                                            {"Button_1", "Bạn không đủ tiền cược"},
+                                                            {"Layer/Button_1", "Bạn không đủ tiền cược"},
                                                             {"Button_16", "Chương không đủ tiền cược"}};
     for (const auto& [button, notice] : refusals) {
         Tap(button);
@@ -140,7 +140,7 @@ TEST_F(XocDia, EachDoorSendsItsCodeUpToWhatBothSidesCanPay) {
     Tap("Button_7");
     EXPECT_TRUE(Shows("Thời gian < 5s, không thể huỷ cược"));
     Push(Wire(65).Int(kSelling, 5));
-    Tap("Button_1");
+    Tap("Layer/Button_1");
     EXPECT_TRUE(Shows("Không phải thời gian đặt cược"));
     EXPECT_THAT(Sent(), IsEmpty());
 }

@@ -18,7 +18,6 @@ constexpr int kNewsItems = 3;
 constexpr double kMinimumBalance = 50'000;
 constexpr double kCardGold = 500'000;
 constexpr double kPrizeStep = 1000;
-constexpr double kGreetingSeconds = 1;
 
 enum BuyResult { kBought = 0, kUnknownItem = 1, kTooLittleGold = 2 };
 enum ExchangeStatus { kAwaitingApproval = 0, kDone = 1, kBeingSent = 2 };
@@ -89,8 +88,7 @@ void CreditPurchase(Account& player, CPacket& request) {
 
 class Shop {
 public:
-    explicit Shop(Server& server)
-        : server_(server), timers_(server.clock), random_(server.options.seed, MT_BUY) {
+    explicit Shop(Server& server) : server_(server), random_(server.options.seed, MT_BUY) {
         for (int day = 11;
              const char* name : {"Thu Hà", "Minh Khang", "Bảo Vy", "Quốc Huy", "Ngọc Lan", "Đức Long"}) {
             Record(name, 0, PhoneCardReward(random_.Between(0, kPhoneCardRewards - 1)),
@@ -100,10 +98,8 @@ public:
     }
 
     void Greet(Account& player) {
-        timers_.After(kGreetingSeconds, [this, &player] {
-            SendUnreadCount(player);
-            player.Send(News());
-        });
+        SendUnreadCount(player);
+        player.Send(News());
     }
 
     void Buy(Account& player, CPacket& request) {
@@ -221,7 +217,6 @@ private:
     }
 
     Server& server_;
-    Timers timers_;
     Random random_;
     std::deque<Exchange> exchanges_;          // newest first
     std::map<int, std::vector<Mail>> mails_;  // by account
