@@ -1,13 +1,15 @@
 // Whatever the server sends and the player does, the client neither crashes nor hangs. The sanitizers judge.
 //
-// A run is a string of episodes, each at one game's table or in the lobby, and the same seed gives the same
-// run. TAMBERIN_FUZZ_SEED and TAMBERIN_FUZZ_MESSAGES replay a run or make a longer one.
+// A run is a string of episodes, each in one place of the client, and the same seed gives the same run.
+// TAMBERIN_FUZZ_SEED and TAMBERIN_FUZZ_MESSAGES replay a run or make a longer one.
 
 #include <unistd.h>
 
 #include "core/common/common.h"
 #include "core/state/global.h"
 #include "fuzz/mutator.h"
+#include "games/minipoker/window.h"
+#include "games/taixiu/window.h"
 #include "platform/services/services.h"
 #include "rig/games.h"
 #include "rig/monkey.h"
@@ -18,8 +20,12 @@ namespace {
 
 using standin::Company;
 
-constexpr int kStepsPerEpisode = 120;
+constexpr int kStepsPerEpisode = 150;
 constexpr unsigned kSecondsUntilHung = 120;
+constexpr double kSecondsToFreeAChair = 600;
+
+// The places without a stand-in table. Their numbers lie beyond the game ids, which name the others.
+enum Place { kLobby = 100, kSlotRoom, kTaiXiu, kMiniPoker, kLotoTable };
 
 int Setting(const char* variable, const char* fallback) {
     return CCommon::ParseInt(platform::Environment(variable, fallback));
@@ -36,39 +42,62 @@ protected:
         server.DropConnections();
     }
 
-    // GameId::kNone stays in the lobby.
-    void PlayEpisode(GameId game) {
+    void PlayEpisode(int place) {
         hostility_ = 0;
-        Arrive(game);
+        mutator_.SetTopic(kLobby);
+        LogInAnew();
+        mutator_.SetTopic(place);
+        GoTo(place);
+
         // Calm episodes reach deep into a round before something bad happens.
-        hostility_ = random_.Pick(std::array{1, 5, 25, 80});
-        for (int step = 0; step < kStepsPerEpisode && CGlobal::Inst().screenState != ScreenState::kLogin;
-             ++step) {
+        hostility_ = random_.Pick(std::array{2, 10, 40, 75});
+        Monkey& monkey = random_.OneIn(4) ? wildMonkey_ : tameMonkey_;
+        const ScreenState state = CGlobal::Inst().screenState;
+        for (int step = 0; step < kStepsPerEpisode && CGlobal::Inst().screenState == state; ++step) {
             alarm(kSecondsUntilHung);
-            Leap(random_.Between(1, 1000) / 1000.0);
+            Leap(random_.Between(1, random_.OneIn(5) ? 15'000 : 1000) / 1000.0);
             while (IsHostile()) SendInvented();
             Settle();
-            for (int acts = random_.Between(0, 3); acts > 0; --acts) monkey_.Act();
+            for (int acts = random_.Between(0, 3); acts > 0; --acts) {
+                if (random_.OneIn(4)) monkey.Fumble();
+                monkey.Act();
+            }
         }
     }
 
-    const int seed = Setting("TAMBERIN_FUZZ_SEED", "1");
+    const unsigned seed = Setting("TAMBERIN_FUZZ_SEED", "1");
     int badMessages = 0;
 
 private:
     bool IsHostile() { return random_.Between(0, 99) < hostility_; }
 
-    void Arrive(GameId game) {
+    void LogInAnew() {
         CGui::Inst().LogOut();
         server.DropConnections();
+        server.Advance(kSecondsToFreeAChair);
         server.options.version = random_.OneIn(10) ? "0.5" : "0.6";
         server.options.displayRatio = random_.OneIn(3) ? 1 : 10;
-        server.options.listMode =
-            random_.OneIn(3) ? standin::ListMode::kSlotRooms : standin::ListMode::kCardGames;
-        Rig::LogIn(fmt::format("monkey{}", ++episodes_));
-        if (game != GameId::kNone) {
-            Join(game, random_.Pick(std::array{Company::kWaiting, Company::kFew, Company::kNobody,
-                                               Company::kPlaying}));
+        server.options.listMode = standin::ListMode{random_.OneIn(3)};
+        userName_ = fmt::format("monkey{}", ++episodes_);
+        Rig::LogIn(userName_);
+    }
+
+    void GoTo(int place) {
+        switch (place) {
+            case kLobby: return;
+            case kSlotRoom: return CGui::Inst().ShowSlotGame(random_.Between(0, 3));
+            case kTaiXiu: return CGui::Inst().TaiXiu().Open();
+            case kMiniPoker: return CGui::Inst().MiniPoker().Open();
+            case kLotoTable: return ScriptTable(GameId::kLoto, {0, 150}, 1);
+            default:
+                constexpr std::array kCompanies{Company::kWaiting, Company::kFew, Company::kNobody,
+                                                Company::kPlaying};
+                Join(GameId{place}, random_.Pick(kCompanies));
+                // Rejoining brings the snapshot of a running round.
+                if (!random_.OneIn(3)) return;
+                Leap(random_.Between(7, 40));
+                server.DropConnections();
+                Rig::LogIn(userName_);
         }
     }
 
@@ -82,27 +111,31 @@ private:
 
     void SendInvented() {
         inventing_ = true;
-        for (int burst = random_.Between(1, 8); burst > 0; --burst, ++badMessages)
+        for (int burst = random_.Between(1, 20); burst > 0; --burst, ++badMessages) {
             server.Push(mutator_.Invent());
+        }
         inventing_ = false;
     }
 
-    standin::Random random_{static_cast<unsigned>(seed), 2};
-    Mutator mutator_{static_cast<unsigned>(seed)};
-    Monkey monkey_{*this, static_cast<unsigned>(seed), Monkey::Temper::kWild};
-    int hostility_ = 0;  // per cent
+    standin::Random random_{seed, 2};
+    Mutator mutator_{seed};
+    Monkey tameMonkey_{*this, seed, Monkey::Temper::kTame};
+    Monkey wildMonkey_{*this, seed, Monkey::Temper::kWild};
+    std::string userName_;
     int episodes_ = 0;
+    int hostility_ = 0;  // per cent
     bool inventing_ = false;
 };
 
 TEST_F(Fuzz, BadMessagesAndRandomTouchesBreakNothing) {
-    const int wanted = Setting("TAMBERIN_FUZZ_MESSAGES", "10000");
-    fmt::print("TAMBERIN_FUZZ_SEED={}\n", seed);
+    const int wanted = Setting("TAMBERIN_FUZZ_MESSAGES", "20000");
+    fmt::print(stderr, "TAMBERIN_FUZZ_SEED={}\n", seed);
     while (badMessages < wanted) {
-        for (const GameId game : kTableGames) PlayEpisode(game);
-        for (int visit = 0; visit < 3; ++visit) PlayEpisode(GameId::kNone);
+        for (const GameId game : kTableGames) PlayEpisode(static_cast<int>(game));
+        for (const Place place : {kLobby, kLobby, kSlotRoom, kTaiXiu, kMiniPoker, kLotoTable})
+            PlayEpisode(place);
     }
-    fmt::print("{} bad messages\n", badMessages);
+    fmt::print(stderr, "{} bad messages\n", badMessages);
 }
 
 }  // namespace

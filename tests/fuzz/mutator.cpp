@@ -7,13 +7,18 @@
 
 namespace {
 
-constexpr std::size_t kRecentKept = 24;
+constexpr int kPlacesTopic = -1;
 constexpr std::size_t kSamplesKept = 12;
 constexpr std::size_t kUserIdsKept = 8;
 
 // The messages that the stand-in never sends lie in these ranges, or near those that it does.
 constexpr std::array<std::pair<int, int>, 5> kTypeRanges{
     {{1, 65}, {150, 162}, {230, 301}, {1001, 1010}, {3000, 3004}}};
+
+// These take the player elsewhere. They are a topic of their own, or no episode would last.
+bool ChangesPlace(int type) {
+    return type == MT_LOGIN_RESULT || type == MT_LOBBY_INFO || type == MT_JOIN_GAME_RESULT;
+}
 
 template <typename T>
 void KeepNewest(std::vector<T>& items, const T& item, std::size_t count) {
@@ -41,11 +46,9 @@ void Overwrite(Bytes& body, std::size_t offset, const Bytes& field) {
 }  // namespace
 
 void Mutator::Learn(const CPacket& message) {
-    const Wire wire = ToWire(message);
-    if (!samples_.contains(wire.type)) types_.push_back(wire.type);
-    KeepNewest(samples_[wire.type], wire, kSamplesKept);
-    KeepNewest(recent_, wire, kRecentKept);
-    if (wire.type == MT_GAME_CLIENT_JOIN) KeepNewest(userIds_, CPacket(message).ReadInt(), kUserIdsKept);
+    const int topic = ChangesPlace(message.Type()) ? kPlacesTopic : topic_;
+    KeepNewest(samples_[topic][message.Type()], ToWire(message), kSamplesKept);
+    if (message.Type() == MT_GAME_CLIENT_JOIN) KeepNewest(userIds_, CPacket(message).ReadInt(), kUserIdsKept);
 }
 
 CPacket Mutator::Mutate(const CPacket& message) {
@@ -57,9 +60,18 @@ CPacket Mutator::Mutate(const CPacket& message) {
 }
 
 CPacket Mutator::Invent() {
-    if (recent_.empty() || random_.OneIn(8)) return ToPacket(Babble());
-    const Wire& sample = random_.Pick(random_.OneIn(3) ? samples_[random_.Pick(types_)] : recent_);
-    return random_.OneIn(4) ? ToPacket(sample) : Mutate(ToPacket(sample));
+    if (random_.OneIn(10)) return ToPacket(Babble());
+    const CPacket sample = ToPacket(PickSample());
+    return random_.OneIn(4) ? sample : Mutate(sample);
+}
+
+// Every type is as likely as the next, however rarely it was seen.
+Wire Mutator::PickSample() {
+    const auto pick = [this](const auto& map) -> const auto& {
+        return std::next(map.begin(), random_.Between(0, std::ssize(map) - 1))->second;
+    };
+    const bool onTopic = samples_.contains(topic_) && !random_.OneIn(8);
+    return random_.Pick(pick(onTopic ? samples_[topic_] : pick(samples_)));
 }
 
 void Mutator::Damage(Bytes& body) {
@@ -94,9 +106,7 @@ double Mutator::WildDouble() {
 
 Wire Mutator::Babble() {
     const auto [first, last] = random_.Pick(kTypeRanges);
-    const bool nearKnown = !recent_.empty() && random_.OneIn(2);
-    Wire wire(nearKnown ? random_.Pick(recent_).type + random_.Between(-12, 12)
-                        : random_.Between(first, last));
+    Wire wire(random_.OneIn(2) ? PickSample().type + random_.Between(-12, 12) : random_.Between(first, last));
     for (int fields = random_.Between(0, 40); fields > 0; --fields) {
         wire.Int(random_.OneIn(10) ? WildInt() : PlausibleInt());
     }

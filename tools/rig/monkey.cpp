@@ -31,7 +31,7 @@ bool LeadsOutOfGame(const platform::Node& control) {
 }  // namespace
 
 void Monkey::Act() {
-    if (temper_ == Temper::kWild && random_.OneIn(4)) return ActWildly();
+    if (temper_ == Temper::kWild && random_.OneIn(30)) return rig_.PressBack();
     const std::optional<Vec2> control = PickControl();
     if (!control) return;
     if (random_.OneIn(5)) return rig_.Drag(*control, PickPoint());
@@ -39,17 +39,12 @@ void Monkey::Act() {
     rig_.Driver().Type(random_.Pick(kTexts));
 }
 
-// Half touches leave the finger down while the game goes on.
-void Monkey::ActWildly() {
+void Monkey::Fumble() {
     drive::Driver& driver = rig_.Driver();
-    switch (random_.Between(0, 7)) {
-        case 0: return rig_.PressBack();
-        case 1:
-        case 2: return driver.TouchDown(PickControl().value_or(Vec2()));
-        case 3:
-        case 4: return driver.TouchMove(PickPoint());
-        case 5:
-        case 6: return driver.TouchUp(PickControl().value_or(Vec2()));
+    switch (random_.Between(0, 3)) {
+        case 0: return driver.TouchDown(PickControl().value_or(Vec2()));
+        case 1: return driver.TouchMove(PickPoint());
+        case 2: return driver.TouchUp(PickControl().value_or(Vec2()));
         default: return rig_.TapAt(PickPoint());
     }
 }

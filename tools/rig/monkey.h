@@ -15,12 +15,14 @@ public:
 
     Monkey(Rig& rig, unsigned seed, Temper temper) : rig_(rig), random_(seed, 0), temper_(temper) {}
 
+    // Taps or drags a control.
     void Act();
+    // Half a touch, which leaves the finger down while the game goes on, or a stray tap.
+    void Fumble();
 
 private:
     std::optional<platform::Vec2> PickControl();
     platform::Vec2 PickPoint();
-    void ActWildly();
 
     Rig& rig_;
     standin::Random random_;
