@@ -324,8 +324,11 @@ TEST_F(Lieng, AViewerSeesBacksBetsAndTheShowdownButNoControls) {
 }
 
 TEST_F(Lieng, WildMessagesDoNoHarm) {
-    Fuzz({34, 242, 65, 1500, 1501, 1502, 1503, 1504, 1505, 1507, 1508, 1510, 1512},
-         {"ButtonTheo", "ButtonTo", "ButtonRaise1", "ButtonMua", "ToggleCallAny"});
+    for (const int myChair : {1, standin::kNoChair}) {
+        SitDown(myChair);
+        PushWildMessages({34, 242, 65, 1500, 1501, 1502, 1503, 1504, 1505, 1507, 1508, 1510, 1512},
+                         {"ButtonTo", "ButtonRaise1", "ButtonTheo", "ButtonMua", "ToggleCallAny"});
+    }
     StartBetting();
     EXPECT_EQ(FacesAt(0), kHand);
 }

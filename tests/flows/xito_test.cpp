@@ -243,7 +243,11 @@ TEST_F(XiTo, AViewerSeesTheOpenCardsOfEachStageAndNeverAButton) {
 }
 
 TEST_F(XiTo, WildMessagesDoNoHarm) {
-    Fuzz({34, 242, 65, 400, 401, 402, 403, 404, 405, 407, 408, 410}, {"Button0", "Button2", "Button7"});
+    for (const int myChair : {1, standin::kNoChair}) {
+        SitDown(myChair);
+        PushWildMessages({34, 242, 65, 400, 401, 402, 403, 404, 405, 407, 408, 410},
+                         {"Button0", "Button2", "Button7"});
+    }
     StartBetting();
     EXPECT_EQ(FacesAt(0), "9h As");
 }

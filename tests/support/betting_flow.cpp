@@ -1,8 +1,5 @@
 #include "support/betting_flow.h"
 
-#include <climits>
-#include <random>
-
 #include "platform/scene/sprite.h"
 #include "tables/shared/seat.h"
 #include "ui/gui.h"
@@ -54,22 +51,4 @@ std::string BettingFlow::PictureOf(std::string_view name) {
 
 bool BettingFlow::SeatPictures(int seat, std::string_view word) {
     return Pictures(CGui::Inst().GetClient(seat).Root()).find(word) != std::string::npos;
-}
-
-void BettingFlow::Fuzz(const std::vector<int>& types, std::initializer_list<const char*> buttons) {
-    constexpr int kNumbers[] = {0,  1,  1,     2,     3,     3,      7,       8,      11,
-                                14, -1, kMyId, kMyId, kLeft, kRight, INT_MAX, INT_MIN};
-    std::mt19937 random(11);
-    for (const int myChair : {1, standin::kNoChair}) {
-        SitDown(myChair);
-        for (int count = 0; count < 300; ++count) {
-            Wire message(types[random() % types.size()]);
-            for (auto ints = random() % 50; ints > 0; --ints)
-                message.Int(kNumbers[random() % std::size(kNumbers)]);
-            Push(message);
-            if (count == 250) Push(Wire(58).Int(kRight));
-            TapAt({540, 320});
-            Driver().Tap(buttons.begin()[random() % buttons.size()]);
-        }
-    }
 }

@@ -2,8 +2,6 @@
 // other two, on chairs 2 and 0, have seats 1 and 4.
 #pragma once
 
-#include <initializer_list>
-
 #include "support/card_flow.h"
 
 class BettingFlow : public CardFlow {
@@ -30,9 +28,6 @@ protected:
     static std::string PictureOf(std::string_view name);
     // Whether the seat shows a picture whose name holds the word.
     static bool SeatPictures(int seat, std::string_view word);
-
-    // Sends garbled messages of these types to a player and to a viewer, among taps on the buttons and cards.
-    void Fuzz(const std::vector<int>& types, std::initializer_list<const char*> buttons);
 
 private:
     const GameId game_;

@@ -175,25 +175,25 @@ private:
 
     void WriteResult(CPacket& packet, int chair, const std::array<int, binh::kChiCount>& outcomes) const {
         const Hand& hand = hands_[chair];
-        packet.WriteInt(IdAt(chair))
-            .WriteInt(0)
-            .WriteInt(ExperienceTotal(chair))
-            .WriteInt(ExperienceGained(chair));
-        packet.WriteInt(0).WriteInt(0).WriteInt(outcomes[0] + outcomes[1] + outcomes[2]).WriteInt(0);
-        packet.WriteDouble(At(chair)->gold).WriteDouble(Winnings(chair)).WriteDouble(0);
+        constexpr int kSpare = 0;
+        packet.WriteInt(IdAt(chair)).WriteInt(/*rank*/ 0);
+        packet.WriteInt(ExperienceTotal(chair)).WriteInt(ExperienceGained(chair));
+        const int balance = outcomes[0] + outcomes[1] + outcomes[2];
+        packet.WriteInt(kSpare).WriteInt(kSpare).WriteInt(balance).WriteInt(kSpare);
+        packet.WriteDouble(At(chair)->gold).WriteDouble(Winnings(chair)).WriteDouble(kSpare);
         packet.WriteInt(static_cast<int>(hand.specialWin));
         for (int chi = 0; chi < binh::kChiCount; ++chi) packet.WriteInt(static_cast<int>(hand.Chi(chi).type));
         for (const int outcome : outcomes) packet.WriteInt(outcome);
     }
 
-    void WriteSnapshot(CPacket& packet, int viewerChair) const override {
+    void WriteSnapshot(CPacket& packet, int ownChair) const override {
         const std::vector<int> chairs = TakenChairs();
         packet.WriteInt(SecondsLeftInStage()).WriteInt(std::ssize(chairs));
         for (const int chair : chairs) {
             const Hand& hand = hands_[chair];
             packet.WriteInt(IdAt(chair)).WriteInt(hand.done).WriteInt(hand.busted);
             packet.WriteInt(static_cast<int>(hand.bustReason));
-            if (chair == viewerChair) WriteCards(packet, hand.cards);
+            if (chair == ownChair) WriteCards(packet, hand.cards);
         }
     }
 

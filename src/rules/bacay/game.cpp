@@ -71,13 +71,17 @@ void CBaCayGame::SetGameStage(int newStage, int time) {
 }
 
 void CBaCayGame::OpenBetting() {
+    BaCaySetGoldPay();
     Table().HideTimeStart();
     Table().BaCayEnableButtonBet();
+    Table().BaCayShowAllClientBet();
+    CGui::Inst().CardHolder().Reset();
+}
+
+void CBaCayGame::BaCaySetGoldPay() {
     for (const CGameClient& player : Players()) {
         records_[player].committed = bacay::GetOpeningCommitment(player.banker, GetNumPlayer(), bet);
-        Table().BaCayShowBetClient(player, bet);
     }
-    CGui::Inst().CardHolder().Reset();
 }
 
 void CBaCayGame::ShowCountdown(int milliseconds, const std::string& caption) const {

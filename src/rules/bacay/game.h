@@ -34,6 +34,7 @@ public:
 
 private:
     void OpenBetting();
+    void BaCaySetGoldPay();
     void ShowCountdown(int milliseconds, const std::string& caption) const;
     // Whether the opponent and the local player can both commit that much more. It tells who cannot.
     bool CheckBet(double increase, const CGameClient* opponent, const std::string& opponentName) const;

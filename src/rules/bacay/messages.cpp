@@ -8,16 +8,21 @@ namespace {
 constexpr int kResultEntrySize = 7 * kIntSize + 2 * kDoubleSize;
 constexpr int kSnapshotEntrySize = 6 * kIntSize + 2 * kDoubleSize;
 
+enum class List { kPlaced, kSettled };
+
 // An entry has the fields of both kinds of bet, each behind a flag that says whether it was placed.
-std::vector<SideBet> ReadPlacedSideBets(CPacket& packet) {
+std::vector<SideBet> ReadSideBets(CPacket& packet, List list) {
+    const bool settled = list == List::kSettled;
     std::vector<SideBet> bets;
-    for (int entries = packet.ReadCount(kSnapshotEntrySize); entries > 0; --entries) {
+    for (int entries = packet.ReadCount(settled ? kResultEntrySize : kSnapshotEntrySize); entries > 0;
+         --entries) {
         const int otherId = packet.ReadInt();
         for (const SideBetKind kind : {SideBetKind::kContribution, SideBetKind::kFrontier}) {
             const bool placed = packet.ReadInt() == 1;
-            SideBet bet{
-                .kind = kind, .otherId = otherId, .row = packet.ReadInt(), .amount = packet.ReadDouble()};
-            if (kind == SideBetKind::kFrontier) bet.taken = packet.ReadInt() == 1;
+            SideBet bet{.kind = kind, .otherId = otherId, .row = packet.ReadInt()};
+            if (settled) bet.won = packet.ReadInt() == 1;
+            bet.amount = packet.ReadDouble();
+            if (!settled && kind == SideBetKind::kFrontier) bet.taken = packet.ReadInt() == 1;
             if (placed) bets.push_back(bet);
         }
     }
@@ -51,18 +56,7 @@ CCardSet ReadHand(CPacket& packet) {
 }
 
 std::vector<SideBet> ReadSideBetResults(CPacket& packet) {
-    std::vector<SideBet> bets;
-    for (int entries = packet.ReadCount(kResultEntrySize); entries > 0; --entries) {
-        const int otherId = packet.ReadInt();
-        for (const SideBetKind kind : {SideBetKind::kContribution, SideBetKind::kFrontier}) {
-            const bool placed = packet.ReadInt() == 1;
-            SideBet bet{.kind = kind, .otherId = otherId, .row = packet.ReadInt()};
-            bet.won = packet.ReadInt() == 1;
-            bet.amount = packet.ReadDouble();
-            if (placed) bets.push_back(bet);
-        }
-    }
-    return bets;
+    return ReadSideBets(packet, List::kSettled);
 }
 
 Snapshot ReadSnapshot(CPacket& packet, int stage, int players, std::optional<int> myId) {
@@ -73,7 +67,8 @@ Snapshot ReadSnapshot(CPacket& packet, int stage, int players, std::optional<int
         snapshot.bankerId = packet.ReadInt();
         for (int left = players; left > 0; --left) {
             snapshot.players.push_back(ReadBettingPlayer(packet, stage, myId));
-            if (snapshot.players.back().userId == myId) snapshot.sideBets = ReadPlacedSideBets(packet);
+            if (snapshot.players.back().userId == myId)
+                snapshot.sideBets = ReadSideBets(packet, List::kPlaced);
         }
     }
     return snapshot;

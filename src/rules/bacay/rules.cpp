@@ -3,6 +3,12 @@
 #include "core/common/common.h"
 
 namespace bacay {
+namespace {
+
+// Against each opponent.
+constexpr int kTableBetsAtRisk = 2;
+
+}  // namespace
 
 int GetScore(const CCardSet& hand) {
     int sum = 0;
@@ -15,7 +21,7 @@ int GetMultiplier(double amount, double tableBet) {
 }
 
 double GetOpeningCommitment(bool banker, int players, double tableBet) {
-    return (banker ? players - 1 : 1) * 2 * tableBet;
+    return (banker ? players - 1 : 1) * kTableBetsAtRisk * tableBet;
 }
 
 }  // namespace bacay

@@ -61,7 +61,7 @@ void CLiengGame::OnReceive(CPacket& packet) {
 void CLiengGame::RequestLiengCallBet(BetCode code, double amount) {
     CSocket::Inst().Send(
         CPacket(MT_REQUEST_LIENG_CALL_BET).WriteInt(static_cast<int>(code)).WriteDouble(amount));
-    Table().Controls().SetButtonBetDisable();
+    Table().Controls().LiengSetButtonBetDisable();
 }
 
 void CLiengGame::RequestLiengOpenCard() {
@@ -157,7 +157,7 @@ void CLiengGame::ShowStake(const CGameClient& player, const Stake& stake) {
 
 void CLiengGame::ProcessLiengCallBet(CPacket& packet) {
     const CGameClient* player = ProcessCallBet(packet);
-    if (player && player == me) Table().Controls().ResetBetAuto();
+    if (player && player == me) Table().Controls().LiengResetBetAuto1();
 }
 
 void CLiengGame::ProcessLiengSetTurn(CPacket& packet) {
@@ -182,12 +182,12 @@ void CLiengGame::OfferControls(const TurnOptions& options) {
     CGrLiengControls& controls = Table().Controls();
     if (turnHolder == me) {
         const bool onlyCall = options.raiseMode && !options.raiseFlag;
-        controls.ShowButtonBetNormal(options.canCheck && !onlyCall, options.raiseFlag);
+        controls.LiengShowButtonBetNormal(options.canCheck && !onlyCall, options.raiseFlag);
         return PlayAutomatically(options.canCheck);
     }
     const CLiengClient& mine = records_[*me];
-    if (mine.folded || !mine.inHand || mine.money == 0) return controls.Hide();
-    controls.ShowButtonAuto(options.canCheck);
+    if (mine.folded || !mine.inHand || mine.money == 0) return controls.LiengHideButtonControl();
+    controls.LiengShowButtonAuto(options.canCheck);
 }
 
 void CLiengGame::PlayAutomatically(bool canCheck) {
@@ -196,7 +196,7 @@ void CLiengGame::PlayAutomatically(bool canCheck) {
     controls.Disarm();  // a check that is no longer allowed
 
     if (const bool allIn = records_[*me].money == 0; !allIn) return;
-    controls.Hide();
+    controls.LiengHideButtonControl();
     RequestLiengCallBet(canCheck ? BetCode::kCheck : BetCode::kCall);
 }
 
@@ -208,8 +208,12 @@ void CLiengGame::ShowHand(const CGameClient& player, const CCardSet& hand) {
     Table().LiengOpenAllCard(player);
 }
 
-void CLiengGame::ProcessLiengBuyCardInfor(CPacket& packet) {
+void CLiengGame::ResetBuyCard() {
     for (const CGameClient& player : Players()) records_[player].inHand = false;
+}
+
+void CLiengGame::ProcessLiengBuyCardInfor(CPacket& packet) {
+    ResetBuyCard();
     int rows = packet.ReadCount(3 * kIntSize + kHandWireSize);
     packet.Skip(kDoubleSize);  // the price of buying in
     for (; rows > 0; --rows) {

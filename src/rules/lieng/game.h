@@ -52,6 +52,8 @@ private:
     void OfferControls(const TurnOptions& options);
     void PlayAutomatically(bool canCheck);
 
+    // After a tie everybody is out, until the server says otherwise.
+    void ResetBuyCard();
     void ProcessLiengBuyCardInfor(CPacket& packet);
     void ProcessLiengGameResult(CPacket& packet);
     void ReadTieResult(CPacket& packet, int rows);

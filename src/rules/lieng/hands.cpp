@@ -3,10 +3,12 @@
 namespace lieng {
 namespace {
 
+constexpr int kValueTwo = 2;
+constexpr int kValueTen = 10;
 constexpr int kValueJack = 11;
 
 int GetValueReal(CCard card) {
-    return card.value == kValueAce ? 1 : std::min(card.value, 10);
+    return card.value == kValueAce ? 1 : std::min(card.value, kValueTen);
 }
 
 }  // namespace
@@ -19,7 +21,8 @@ ChiType GetChiType(const CCardSet& hand) {
     const int high = sorted[2].value;
 
     if (low == high) return ChiType::kSap;
-    if (middle == low + 1 && (high == low + 2 || (low == 2 && high == kValueAce))) return ChiType::kLieng;
+    if (middle == low + 1 && (high == low + 2 || (low == kValueTwo && high == kValueAce)))
+        return ChiType::kLieng;
     if (low >= kValueJack && high < kValueAce) return ChiType::kAnh;
     return ChiType::kPoints;
 }

@@ -141,7 +141,7 @@ void CBinhGame::ProcessBinhGameResult(CPacket& packet) {
         StoreResult(*player, records_[*player].result.emplace(binh::ReadResult(packet, player->userId)));
     }
     if (seriesLength > 0) seriesCounter = newMatch ? 1 : CCommon::ToInt(seriesCounter + 1.0);
-    Table().BinhUpdateClientResult(1);
+    Table().BinhUpdateClientResult(binh::kFirstChi);  // the clock brings on the others
 }
 
 const CGameClient* CBinhGame::ReadProgress(CPacket& packet) {

@@ -11,11 +11,12 @@ inline constexpr int kValueTwo = 1;
 inline constexpr int kValueAce = 13;
 
 // An arrangement holds chi 1 in its slots 0 to 4, chi 2 in 5 to 9 and chi 3 in 10 to 12.
+inline constexpr int kFirstChi = 1;
 inline constexpr int kChiCount = 3;
 inline constexpr int kLongChiSize = 5;
 inline constexpr int kShortChiSize = 3;
 constexpr int ChiOfSlot(int slot) {
-    return slot / kLongChiSize + 1;
+    return slot / kLongChiSize + kFirstChi;
 }
 
 // As the server numbers them.
@@ -29,7 +30,7 @@ enum class SpecialWin {
     kThirteenOfAColour = 5,  // 13 cùng màu
 };
 
-// The best that a whole hand holds.
+// The best that a whole hand holds. The table declares none, and shows the code that the result gives.
 SpecialWin GetSpecialWin(const CCardSet& hand);
 
 // By suit, then by value.

@@ -20,7 +20,9 @@ namespace binh {
 // The hands are compared during the result stage of every table.
 inline constexpr int kStageArranging = 3;
 
+// The server may send other numbers too.
 enum class ChiType {
+    kNone = 0,
     kHighCard = 2,
     kPair,
     kTwoPairs,

@@ -1,10 +1,12 @@
 #include "tables/bacay/bet_button.h"
 
 #include <array>
+#include <utility>
 
 #include <fmt/core.h>
 
 #include "platform/widgets/button.h"
+#include "ui/widgets/add_at.h"
 
 namespace bacay {
 namespace {
@@ -19,11 +21,10 @@ constexpr std::array<std::string_view, kSeatCount> kColours{"cyan",  "orange", "
 }  // namespace
 
 platform::Button& AddBetButton(platform::Node& parent, std::string name, platform::Vec2 position) {
-    auto& button = parent.Add<platform::Button>(kButtonImage, kButtonImage, kDisabledImage);
-    button.SetName(std::move(name));
+    auto& button = AddAt<platform::Button>(parent, std::move(name), position, kButtonImage, kButtonImage,
+                                           kDisabledImage);
     button.SetSize(kButtonSize);
     button.SetTitleSize(kTitleSize);
-    button.SetPosition(position);
     return button;
 }
 

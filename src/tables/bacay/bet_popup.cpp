@@ -8,19 +8,18 @@
 #include "platform/widgets/button.h"
 #include "rules/bacay/game.h"
 #include "tables/bacay/bet_button.h"
-#include "ui/gui.h"
+#include "ui/widgets/add_at.h"
 #include "ui/widgets/fonts.h"
-#include "ui/widgets/pop_in.h"
 #include "ui/widgets/tap.h"
 
 using bacay::SideBetKind;
 using platform::Button;
-namespace act = platform::act;
 
 namespace {
 
 constexpr platform::Size kPanelSize{250, 360};
-constexpr platform::Rect kPanelMiddle{18, 18, 30, 30};
+constexpr float kContributionY = 160;
+constexpr float kFrontierY = 240;
 
 struct Amount {
     int multiplier;  // of the table bet
@@ -32,14 +31,6 @@ constexpr float kAmountX = 120;
 constexpr float kAmountWidth = 80;
 constexpr float kAmountSize = 30;
 
-platform::Widget& AddPanel(platform::Node& root) {
-    auto& panel = root.Add<platform::Image>("res/quorvel/01_splash/splash_popup_bg_content.png");
-    panel.SetSize(kPanelSize);
-    panel.SetSliced(kPanelMiddle);
-    panel.SetPosition(platform::kDesignSize.Center());
-    return panel;
-}
-
 const CGameClient* FindPlayerAt(const CBaCayGame& game, int seat) {
     for (const CGameClient& player : game.Players()) {
         if (game.SeatOf(player) == seat && game.RecordOf(player).inRound) return &player;
@@ -49,20 +40,14 @@ const CGameClient* FindPlayerAt(const CBaCayGame& game, int seat) {
 
 }  // namespace
 
-CGrBaCayPopup::CGrBaCayPopup(platform::Node& parent)
-    : root_(parent.Add<platform::Widget>(platform::kDesignSize)), panel_(AddPanel(root_)) {
-    root_.SetName("BetPopup");
-    root_.SetZOrder(layer::kTable + 1);  // over the seats
-    OnTap(root_, [this] { HideAnim(); });
-
-    AddKindButton(SideBetKind::kContribution, "ButtonContribute", "Ké cửa", 160);
-    AddKindButton(SideBetKind::kFrontier, "ButtonFrontier", "Cược biên", 240);
+CGrBaCayPopup::CGrBaCayPopup(platform::Node& parent) : CGrAmountPopup(parent, "BetPopup", kPanelSize) {
+    AddKindButton(SideBetKind::kContribution, "ButtonContribute", "Ké cửa", kContributionY);
+    AddKindButton(SideBetKind::kFrontier, "ButtonFrontier", "Cược biên", kFrontierY);
     for (const Amount& amount : kAmounts) AddAmountButton(amount.multiplier, amount.y);
-    Hide();
 }
 
 void CGrBaCayPopup::AddKindButton(SideBetKind kind, const char* name, const char* title, float y) {
-    Button& button = bacay::AddBetButton(panel_, name, {kPanelSize.Center().x, y});
+    Button& button = bacay::AddBetButton(Panel(), name, {kPanelSize.Center().x, y});
     button.SetTitle(title);
     OnTap(button, [this, kind] { Show(seat_, kind); });
     kindButtons_.emplace_back(kind, &button);
@@ -70,13 +55,12 @@ void CGrBaCayPopup::AddKindButton(SideBetKind kind, const char* name, const char
 
 void CGrBaCayPopup::AddAmountButton(int multiplier, float y) {
     Button& button =
-        bacay::AddBetButton(panel_, fmt::format("ButtonTimes{}", multiplier), {kPanelSize.Center().x, y});
-    auto& stick = button.Add<platform::Sprite>();
-    stick.SetName("Stick");
-    stick.SetPosition(kStickX, button.Height() / 2);
-    auto& label = button.Add<platform::Label>(fmt::format("x {}", multiplier), kBoldFont, kAmountSize);
+        bacay::AddBetButton(Panel(), fmt::format("ButtonTimes{}", multiplier), {kPanelSize.Center().x, y});
+    const float middle = button.Height() / 2;
+    AddAt<platform::Sprite>(button, "Stick", {kStickX, middle});
+    auto& label = AddAt<platform::Label>(button, "Multiplier", {kAmountX, middle},
+                                         fmt::format("x {}", multiplier), kBoldFont, kAmountSize);
     label.SetSize({kAmountWidth, 0});
-    label.SetPosition(kAmountX, button.Height() / 2);
     OnTap(button, [this, multiplier] { OnBetListClick(multiplier); });
     amountButtons_.push_back(&button);
 }
@@ -93,24 +77,7 @@ void CGrBaCayPopup::Show(int seat, std::optional<SideBetKind> kind) {
         button->SetVisible(offersAmounts);
         button->Get<platform::Sprite>("Stick").SetImage(bacay::GetSeatImage(seat, "stick"));
     }
-
-    root_.SetVisible(true);
-    panel_.SetEnabled(true);
-    panel_.StopActions();
-    panel_.SetScale(0);
-    panel_.Run(act::BackOut(act::ScaleTo(kPopInSeconds, 1)));
-}
-
-void CGrBaCayPopup::Hide() {
-    root_.SetVisible(false);
-}
-
-// The shrinking buttons take no touches, or a double tap would bet twice.
-void CGrBaCayPopup::HideAnim() {
-    if (!panel_.IsEnabled()) return;
-    panel_.SetEnabled(false);
-    panel_.StopActions();
-    panel_.Run(act::Sequence(act::BackIn(act::ScaleTo(kPopInSeconds, 0)), act::Call([this] { Hide(); })));
+    Open();
 }
 
 void CGrBaCayPopup::Reset() {

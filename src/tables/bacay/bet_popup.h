@@ -1,5 +1,5 @@
 // Ba Cây's bet popup. For the local player's seat it offers the amounts of his main bet. For another seat it
-// offers the two side bets, and then their amounts. A tap beside the buttons closes it.
+// offers the two side bets, and then their amounts.
 #pragma once
 
 #include <optional>
@@ -8,23 +8,14 @@
 #include <vector>
 
 #include "rules/bacay/rules.h"
+#include "tables/shared/amount_popup.h"
 
-namespace platform {
-class Button;
-class Node;
-class Widget;
-}  // namespace platform
-
-class CGrBaCayPopup {
+class CGrBaCayPopup : public CGrAmountPopup {
 public:
-    // It starts hidden.
     explicit CGrBaCayPopup(platform::Node& parent);
-    CGrBaCayPopup(const CGrBaCayPopup&) = delete;
-    CGrBaCayPopup& operator=(const CGrBaCayPopup&) = delete;
 
     // With a kind of side bet, it goes straight to the amounts.
     void Show(int seat, std::optional<bacay::SideBetKind> kind = std::nullopt);
-    void Hide();
 
     // Each kind of side bet is offered once per seat, until the next `Reset`.
     void MarkPlaced(bacay::SideBetKind kind, int seat) { placed_.emplace(kind, seat); }
@@ -33,11 +24,8 @@ public:
 private:
     void AddKindButton(bacay::SideBetKind kind, const char* name, const char* title, float y);
     void AddAmountButton(int multiplier, float y);
-    void HideAnim();
     void OnBetListClick(int multiplier);
 
-    platform::Widget& root_;
-    platform::Widget& panel_;
     std::vector<std::pair<bacay::SideBetKind, platform::Button*>> kindButtons_;
     std::vector<platform::Button*> amountButtons_;
 

@@ -5,6 +5,7 @@
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 #include "tables/bacay/bet_button.h"
+#include "ui/widgets/add_at.h"
 #include "ui/widgets/fonts.h"
 
 using platform::Label;
@@ -16,8 +17,8 @@ constexpr Vec2 kPanelPos{378, 85};
 // Of the multipliers. Rows go upwards.
 constexpr Vec2 kFirstCellPos{323, 28};
 constexpr Vec2 kCellStep{80, 29};
-constexpr float kSignX = -60;
-constexpr float kChipX = -40;
+constexpr Vec2 kSignOffset{-60, 0};
+constexpr Vec2 kChipOffset{-40, 0};
 constexpr float kMultiplierWidth = 50;
 constexpr float kFontSize = 18;
 
@@ -33,22 +34,16 @@ CGrBaCaySideBets::Column CGrBaCaySideBets::ColumnOf(bacay::SideBetKind kind) {
     return kind == bacay::SideBetKind::kContribution ? Column::kMyContributions : Column::kFrontiers;
 }
 
-CGrBaCaySideBets::CGrBaCaySideBets(platform::Node& parent) : root_(parent.Add()) {
-    root_.SetName("SideBets");
-    root_.Add<platform::Sprite>("res/bacay/table_show.png").SetPosition(kPanelPos);
+CGrBaCaySideBets::CGrBaCaySideBets(platform::Node& parent) : root_(AddAt(parent, "SideBets", {})) {
+    AddAt<platform::Sprite>(root_, "Background", kPanelPos, "res/bacay/table_show.png");
     for (int index = 0; index < std::ssize(cells_); ++index) {
-        platform::Node& node = root_.Add();
-        node.SetName(fmt::format("SideBet{}", index));
-        node.SetPosition(kFirstCellPos + Vec2{kCellStep.x * (index / kRows), kCellStep.y * (index % kRows)});
-
+        const int column = index / kRows;
+        const Vec2 position = kFirstCellPos + Vec2{kCellStep.x * column, kCellStep.y * (index % kRows)};
         Cell& cell = cells_[index];
-        cell = {&node, &node.Add<Label>("", kBoldFont, kFontSize), &node.Add<platform::Sprite>(),
-                &node.Add<Label>("", kBoldFont, kFontSize)};
-        cell.sign->SetName("Sign");
-        cell.sign->SetX(kSignX);
-        cell.chip->SetName("Chip");
-        cell.chip->SetX(kChipX);
-        cell.multiplier->SetName("Multiplier");
+        cell.root = &AddAt(root_, fmt::format("SideBet{}", index), position);
+        cell.sign = &AddAt<Label>(*cell.root, "Sign", kSignOffset, "", kBoldFont, kFontSize);
+        cell.chip = &AddAt<platform::Sprite>(*cell.root, "Chip", kChipOffset);
+        cell.multiplier = &AddAt<Label>(*cell.root, "Multiplier", {}, "", kBoldFont, kFontSize);
         cell.multiplier->SetSize({kMultiplierWidth, 0});
     }
     Reset();

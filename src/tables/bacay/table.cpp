@@ -16,6 +16,8 @@
 #include "tables/shared/seat.h"
 #include "tables/shared/squeeze.h"
 #include "ui/gui.h"
+#include "ui/widgets/add_at.h"
+#include "ui/widgets/fonts.h"
 #include "ui/widgets/motion.h"
 #include "ui/widgets/progress_bar.h"
 #include "ui/widgets/tap.h"
@@ -54,9 +56,8 @@ bool CanDrag(const CBaCayGame& game, const CGrCard& card) {
 CGrBaCay::CGrBaCay(platform::Node& parent)
     : CGrCardTable(parent, {.scene = "LayerGameBaCay.csb", .seats = kSeats, .viewerLabel = {1056, 25}}),
       sideBets_(Root()),
-      bankerMark_(Root().Add<Sprite>(kBankerImage)),
+      bankerMark_(AddAt<Sprite>(Root(), "Banker", platform::kDesignSize.Center(), kBankerImage)),
       popup_(parent) {
-    bankerMark_.SetName("Banker");
     bankerMark_.SetScale(kBankerScale);
     for (int seat = 0; seat < SeatCount(); ++seat) parts_[seat] = CreateSeatParts(seat);
 }
@@ -67,19 +68,22 @@ CGrBaCay::SeatParts CGrBaCay::CreateSeatParts(int seat) {
     button.Add<Sprite>(bacay::GetSeatImage(seat, "stick")).SetPosition(kStickPos);
     OnTap(button, [this, seat] { popup_.Show(seat); });
 
-    auto& bet = Root().Add<platform::Label>("", kBoldFont, kBetLabelSize);
-    bet.SetName(fmt::format("TextBet{}", seat));
+    auto& bet = AddAt<platform::Label>(Root(), fmt::format("TextBet{}", seat),
+                                       kBetButtons[seat] + kBetLabelOffset, "", kBoldFont, kBetLabelSize);
     bet.SetSize({kBetLabelWidth, 0});
-    bet.SetPosition(kBetButtons[seat] + kBetLabelOffset);
 
-    auto& score = Root().Add<Sprite>();
-    score.SetName(fmt::format("Score{}", seat));
-    score.SetPosition(platform::kDesignSize.Center() + GetSmallCardPos(seat, 1) + kScoreOffset);
+    const Vec2 middleCard = platform::kDesignSize.Center() + GetSmallCardPos(seat, 1);
+    auto& score = AddAt<Sprite>(Root(), fmt::format("Score{}", seat), middleCard + kScoreOffset);
     return {&button, &bet, &score};
 }
 
 CBaCayGame& CGrBaCay::Game() {
     return *CGlobal::Inst().LogicAs<CBaCayGame>();
+}
+
+void CGrBaCay::Hide() {
+    popup_.Hide();
+    CGrCardTable::Hide();
 }
 
 // The banker's mark stays from round to round.
@@ -146,6 +150,10 @@ void CGrBaCay::ShowBetButtons(bool available) {
         button.SetVisible(true);
         button.SetAvailable(available);
     }
+}
+
+void CGrBaCay::BaCayShowAllClientBet() {
+    for (const CGameClient& player : Game().Players()) BaCayShowBetClient(player, Game().bet);
 }
 
 void CGrBaCay::BaCayShowBetClient(const CGameClient& player, double amount) {

@@ -15,6 +15,7 @@ class CGrBaCay : public CGrCardTable {
 public:
     explicit CGrBaCay(platform::Node& parent);
 
+    void Hide() override;
     void Clear() override;
     void UpdateInGameClient(const CGameClient& player) override;
     void HideInGameClient(int seat) override;
@@ -26,6 +27,8 @@ public:
     // The banker has no bet button. Only a player who bets against him may use the others'.
     void BaCayEnableButtonBet();
     void DisableButtonBet() { ShowBetButtons(false); }
+    // Everybody starts at the table bet.
+    void BaCayShowAllClientBet();
     void BaCayShowBetClient(const CGameClient& player, double amount);
     void HideBetList() { popup_.Hide(); }
     CGrBaCaySideBets& SideBets() { return sideBets_; }

@@ -5,6 +5,7 @@
 #include "core/state/global.h"
 #include "platform/widgets/button.h"
 #include "rules/lieng/game.h"
+#include "ui/widgets/add_at.h"
 #include "ui/widgets/tap.h"
 
 using lieng::Toggle;
@@ -27,6 +28,9 @@ constexpr ToggleLook kToggles[] = {
     {Toggle::kCheck, "ToggleCheck", "tuxembai", 1021},
     {Toggle::kCall, "ToggleCall", "tudongtheo", 1021},
 };
+// What follows the image's name.
+constexpr char kDisarmedVariant = '1';
+constexpr char kArmedVariant = '2';
 constexpr float kToggleY = 48;
 constexpr float kToggleScale = 1.2f;
 
@@ -53,72 +57,70 @@ CGrLiengControls::CGrLiengControls(platform::Node& scene)
     OnTap(raiseButton_, [this] { raisePopup_.Show(); });
 
     for (const ToggleLook& look : kToggles) {
-        auto& button = scene.Add<platform::Button>();
-        button.SetName(look.name);
-        button.SetPosition(look.x, kToggleY);
+        auto& button = AddAt<platform::Button>(scene, look.name, {look.x, kToggleY});
         button.SetScale(kToggleScale);
         OnTap(button, [this, toggle = look.toggle] { Arm(armed_ == toggle ? Toggle::kNone : toggle); });
         toggles_.push_back(&button);
     }
 }
 
-void CGrLiengControls::ShowButtonBetNormal(bool offersCheck, bool canRaise) {
-    HideButtonAuto();
+void CGrLiengControls::LiengShowButtonBetNormal(bool offersCheck, bool canRaise) {
+    LiengHideButtonAuto();
     SetButton(checkButton_, offersCheck, true);
     SetButton(callButton_, !offersCheck, true);
     SetButton(foldButton_, true, true);
     SetButton(raiseButton_, true, canRaise);
 }
 
-void CGrLiengControls::SetButtonBetDisable() {
+void CGrLiengControls::LiengSetButtonBetDisable() {
     checkButton_.SetAvailable(false);
     callButton_.SetAvailable(false);
     SetButton(foldButton_, true, false);
     SetButton(raiseButton_, true, false);
 }
 
-void CGrLiengControls::ShowButtonAuto(bool canCheck) {
-    HideButtonBetControl();
+void CGrLiengControls::LiengShowButtonAuto(bool canCheck) {
+    LiengHideButtonBetControl();
     const Toggle unavailable = canCheck ? Toggle::kCall : Toggle::kCheck;
     for (std::size_t index = 0; index < toggles_.size(); ++index) {
         toggles_[index]->SetVisible(kToggles[index].toggle != unavailable);
     }
 }
 
-void CGrLiengControls::Hide() {
-    HideButtonBetControl();
-    HideButtonAuto();
+void CGrLiengControls::LiengHideButtonControl() {
+    LiengHideButtonBetControl();
+    LiengHideButtonAuto();
 }
 
 void CGrLiengControls::Reset() {
     raisePopup_.Hide();
-    Hide();
+    LiengHideButtonControl();
     Disarm();
 }
 
-void CGrLiengControls::ResetBetAuto() {
+void CGrLiengControls::LiengResetBetAuto1() {
     if (armed_ != Toggle::kCallAny) Disarm();
-    HideButtonAuto();
+    LiengHideButtonAuto();
 }
 
 void CGrLiengControls::Arm(Toggle toggle) {
     armed_ = toggle;
     for (std::size_t index = 0; index < toggles_.size(); ++index) {
         const ToggleLook& look = kToggles[index];
-        const std::string stem =
-            fmt::format("res/lieng/button_{}{}", look.image, look.toggle == armed_ ? 2 : 1);
+        const char variant = look.toggle == armed_ ? kArmedVariant : kDisarmedVariant;
+        const std::string stem = fmt::format("res/lieng/button_{}{}", look.image, variant);
         toggles_[index]->SetImage(stem + "_normal.png");
         toggles_[index]->SetPressedImage(stem + "_hover.png");
     }
 }
 
 // The turn is over, so it is too late to raise as well.
-void CGrLiengControls::HideButtonBetControl() {
+void CGrLiengControls::LiengHideButtonBetControl() {
     for (Widget* button : {&checkButton_, &callButton_, &foldButton_, &raiseButton_})
         button->SetVisible(false);
     raisePopup_.HideAnim();
 }
 
-void CGrLiengControls::HideButtonAuto() {
+void CGrLiengControls::LiengHideButtonAuto() {
     for (Widget* toggle : toggles_) toggle->SetVisible(false);
 }

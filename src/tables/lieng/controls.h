@@ -13,25 +13,25 @@ public:
     explicit CGrLiengControls(platform::Node& scene);
 
     // Fold, raise, and one of check and call.
-    void ShowButtonBetNormal(bool offersCheck, bool canRaise);
+    void LiengShowButtonBetNormal(bool offersCheck, bool canRaise);
     // Once a move has been sent.
-    void SetButtonBetDisable();
+    void LiengSetButtonBetDisable();
     // The last toggle checks or calls, as `canCheck` says.
-    void ShowButtonAuto(bool canCheck);
+    void LiengShowButtonAuto(bool canCheck);
     // The armed toggle stays armed.
-    void Hide();
+    void LiengHideButtonControl();
     // Hides everything at once, and disarms.
     void Reset();
 
     lieng::Toggle Armed() const { return armed_; }
     void Disarm() { Arm(lieng::Toggle::kNone); }
     // The local player has moved: hides the toggles, and disarms any but call-any.
-    void ResetBetAuto();
+    void LiengResetBetAuto1();
 
 private:
     void Arm(lieng::Toggle toggle);
-    void HideButtonBetControl();
-    void HideButtonAuto();
+    void LiengHideButtonBetControl();
+    void LiengHideButtonAuto();
 
     platform::Widget& checkButton_;
     platform::Widget& callButton_;

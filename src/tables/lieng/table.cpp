@@ -1,5 +1,7 @@
 #include "tables/lieng/table.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "core/common/common.h"
@@ -11,6 +13,7 @@
 #include "rules/lieng/hands.h"
 #include "tables/shared/card_sprite.h"
 #include "tables/shared/seat.h"
+#include "ui/widgets/add_at.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/tap.h"
 
@@ -24,10 +27,12 @@ constexpr Vec2 kSeats[] = {{100, 80}, {986, 370}, {708, 545}, {398, 545}, {150, 
 constexpr Vec2 kBetBadges[] = {{240, 49}, {846, 315}, {848, 490}, {538, 490}, {290, 315}};
 constexpr int kRightSeat = 1;         // its badge is mirrored
 constexpr float kBetTextOffset = 22;  // from a badge's centre to where its text begins
+constexpr float kBetTextSize = 18;
 constexpr float kBetTextWidth = 100;
 
 constexpr Vec2 kTotalBadge{568, 430};
 constexpr Vec2 kTotalText{543, 427};  // its left end
+constexpr float kTotalTextSize = 21;
 constexpr float kTotalTextWidth = 150;
 
 constexpr Vec2 kScoreOffset{0, -25};  // from the middle card
@@ -42,10 +47,13 @@ std::string ScoreImage(const CCardSet& hand) {
     return fmt::format("res/bacay/diem_{:02}.png", lieng::GetPoints(hand));
 }
 
-Sprite& AddPicture(platform::Node& root, std::string_view image, Vec2 position) {
-    auto& picture = root.Add<Sprite>(image);
-    picture.SetPosition(position);
-    return picture;
+// `anchorX` is 0 for a text that starts at the position, and 1 for one that ends there.
+Label& AddAmount(platform::Node& root, std::string name, Vec2 position, float anchorX, float size,
+                 float width) {
+    auto& label = AddAt<Label>(root, std::move(name), position, "", kBoldFont, size);
+    label.SetAnchor({anchorX, .5f});
+    label.SetMaxWidth(width);
+    return label;
 }
 
 }  // namespace
@@ -59,8 +67,7 @@ CGrLieng::CGrLieng(platform::Node& parent)
     for (int seat = 0; seat < SeatCount(); ++seat) {
         bets_.push_back(AddBetBadge(seat));
         const Vec2 middleCard = platform::kDesignSize.Center() + GetOpenPos(seat, 1);
-        scores_.push_back(&AddPicture(Root(), "", middleCard + kScoreOffset));
-        scores_.back()->SetName(fmt::format("Score{}", seat));
+        scores_.push_back(&AddAt<Sprite>(Root(), fmt::format("Score{}", seat), middleCard + kScoreOffset));
     }
 }
 
@@ -69,24 +76,17 @@ CLiengGame& CGrLieng::Game() {
 }
 
 CGrLieng::Badge CGrLieng::AddTotalBadge() {
-    const Badge badge{AddPicture(Root(), "res/lieng/button_tongcuoc.png", kTotalBadge),
-                      Root().Add<Label>("", kBoldFont, 21)};
-    badge.label.SetName("TextTotal");
-    badge.label.SetAnchor({0, .5f});
-    badge.label.SetPosition(kTotalText);
-    badge.label.SetMaxWidth(kTotalTextWidth);
-    return badge;
+    return {AddAt<Sprite>(Root(), "ImageTotal", kTotalBadge, "res/lieng/button_tongcuoc.png"),
+            AddAmount(Root(), "TextTotal", kTotalText, 0, kTotalTextSize, kTotalTextWidth)};
 }
 
 CGrLieng::Badge CGrLieng::AddBetBadge(int seat) {
     const bool mirrored = seat == kRightSeat;
     const char* image = mirrored ? "res/lieng/button_phai.png" : "res/lieng/button_trai.png";
-    const Badge badge{AddPicture(Root(), image, kBetBadges[seat]), Root().Add<Label>("", kBoldFont, 18)};
-    badge.label.SetName(fmt::format("TextBet{}", seat));
-    badge.label.SetAnchor({mirrored ? 1.f : 0.f, .5f});
-    badge.label.SetPosition(kBetBadges[seat] + Vec2{mirrored ? kBetTextOffset : -kBetTextOffset, 0});
-    badge.label.SetMaxWidth(kBetTextWidth);
-    return badge;
+    const Vec2 text = kBetBadges[seat] + Vec2{mirrored ? kBetTextOffset : -kBetTextOffset, 0};
+    return {AddAt<Sprite>(Root(), fmt::format("ImageBet{}", seat), kBetBadges[seat], image),
+            AddAmount(Root(), fmt::format("TextBet{}", seat), text, mirrored ? 1 : 0, kBetTextSize,
+                      kBetTextWidth)};
 }
 
 void CGrLieng::Badge::Show(double amount) const {
@@ -123,7 +123,7 @@ void CGrLieng::UpdateGoldBet(int seat, double amount) {
 }
 
 void CGrLieng::EndBetting() {
-    controls_.Hide();
+    controls_.LiengHideButtonControl();
     HideAllTimeTurn();
     HideTextBet();
 }

@@ -78,7 +78,7 @@ void CGrLieng::LiengShowCardView() {
     const CGameClient& me = *Game().me;
     for (int index = 0; index < Game().RecordOf(me).hand.Size(); ++index) {
         // The bottom card has nothing to uncover.
-        if (CGrCard* card = TurnUpCard(me, index, kStackPos, 1)) card->moved = index == 0;
+        if (CGrCard* card = TurnUpCard(me, index, kStackPos, kCloseUpScale)) card->moved = index == 0;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/common/common.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
+#include "ui/widgets/add_at.h"
 #include "ui/widgets/fonts.h"
 
 using platform::Label;
@@ -17,8 +18,14 @@ using platform::Vec2;
 namespace {
 
 constexpr float kFontSize = 20;
+constexpr std::string_view kBigStarImage = "res/quorvel/07_gameplay/sam/sam_0000_Layer-2-copy-3.png";
+constexpr Vec2 kBigStarPos{0, 80};
 constexpr float kBigStarScale = .6f;
+constexpr Vec2 kOutcomePos{0, -30};
+constexpr Vec2 kWrongPlatePos{-44, 240};
+constexpr Vec2 kWrongTextPos{-42, 240};
 constexpr float kWrongTextWidth = 256;
+constexpr Vec2 kGoldPos{0, 15};
 constexpr float kGoldMaxWidth = 230;  // that of the cards below it
 constexpr Vec2 kBalancePos{0, -24};
 constexpr platform::Color kGreen{0, 255, 0};
@@ -57,14 +64,6 @@ const Entry* Lookup(const Entry (&table)[kCount], Code code, Code first) {
     return index >= 0 && index < std::ssize(table) ? &table[index] : nullptr;
 }
 
-template <typename T, typename... Args>
-T& AddAt(Node& root, std::string name, Vec2 position, Args&&... args) {
-    T& part = root.Add<T>(std::forward<Args>(args)...);
-    part.SetName(std::move(name));
-    part.SetPosition(position);
-    return part;
-}
-
 void ShowImage(Sprite& sprite, std::string_view image) {
     sprite.SetImage(fmt::format("res/quorvel/07_gameplay/binh/gameplay_{}.png", image));
     sprite.SetVisible(true);
@@ -73,17 +72,16 @@ void ShowImage(Sprite& sprite, std::string_view image) {
 }  // namespace
 
 CGrBinhClientResult::CGrBinhClientResult(Node& parent, int seat, Vec2 position)
-    : root_(AddAt<Node>(parent, fmt::format("Result{}", seat), position)),
-      bigStar_(AddAt<Sprite>(root_, "BigStar", {0, 80},
-                             "res/quorvel/07_gameplay/sam/sam_0000_Layer-2-copy-3.png")),
+    : root_(AddAt(parent, fmt::format("Result{}", seat), position)),
+      bigStar_(AddAt<Sprite>(root_, "BigStar", kBigStarPos, kBigStarImage)),
       specialWin_(AddAt<Sprite>(root_, "SpecialWin", {})),
       chiName_(AddAt<Sprite>(root_, "ChiName", {})),
-      outcome_(AddAt<Sprite>(root_, "Outcome", {0, -30})),
-      wrongPlate_(AddAt<Sprite>(root_, "ImageWrong", {-44, 240})),
-      wrongText_(AddAt<Label>(root_, "TextWrong", {-42, 240}, "", kRegularFont, kFontSize)),
+      outcome_(AddAt<Sprite>(root_, "Outcome", kOutcomePos)),
+      wrongPlate_(AddAt<Sprite>(root_, "ImageWrong", kWrongPlatePos)),
+      wrongText_(AddAt<Label>(root_, "TextWrong", kWrongTextPos, "", kRegularFont, kFontSize)),
       balancePlate_(AddAt<Sprite>(root_, "ImageChiAdd", kBalancePos)),
       balanceText_(AddAt<Label>(root_, "TextChiAdd", kBalancePos, "", kRegularFont, kFontSize)),
-      gold_(root_, {0, 15}) {
+      gold_(root_, kGoldPos) {
     bigStar_.SetScale(kBigStarScale);
     wrongText_.SetSize({kWrongTextWidth, 0});
     wrongText_.SetAlign(platform::Align::Center);

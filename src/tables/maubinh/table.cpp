@@ -167,8 +167,8 @@ void CGrBinh::ShowClientResult(const CGameClient& player, int chi) {
     }
     if (result.specialWin != binh::SpecialWin::kNone) return panel.ShowBigStar(result.specialWin);
 
-    panel.SetText(result.chiResults[chi - 1]);
-    if (!record.busted) return panel.ShowChiName(result.chiTypes[chi - 1]);
+    panel.SetText(result.chiResults[chi - binh::kFirstChi]);
+    if (!record.busted) return panel.ShowChiName(result.chiTypes[chi - binh::kFirstChi]);
     panel.ShowWrong();
     if (seat == 0) panel.ShowWrongText(record.bustReason);
 }

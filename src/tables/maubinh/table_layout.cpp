@@ -30,7 +30,8 @@ constexpr Vec2 kRevealedStep{40, 60};
 Vec2 GridPos(int slot) {
     const int chi = binh::ChiOfSlot(slot);
     const int size = chi == binh::kChiCount ? binh::kShortChiSize : binh::kLongChiSize;
-    return {static_cast<float>(slot % binh::kLongChiSize - size / 2), static_cast<float>(chi - 1)};
+    const int column = slot % binh::kLongChiSize - size / 2;
+    return {static_cast<float>(column), static_cast<float>(chi - binh::kFirstChi)};
 }
 
 Vec2 GetCardPos(int slot, bool allPlaced) {

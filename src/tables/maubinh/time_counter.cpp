@@ -6,10 +6,12 @@
 
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
+#include "ui/widgets/add_at.h"
 #include "ui/widgets/fonts.h"
 
 namespace {
 
+constexpr std::string_view kClockImage = "res/quorvel/07_gameplay/icon-clock.png";
 constexpr float kFontSize = 25;
 
 // Each flips the toggle, so that it happens in only one frame of its second.
@@ -23,11 +25,9 @@ constexpr Reveal kReveals[] = {{15, false, 2}, {10, true, 3}, {5, false, kChiTot
 }  // namespace
 
 CGrBinhTimeCounter::CGrBinhTimeCounter(platform::Node& parent, platform::Vec2 position)
-    : clock_(parent.Add<platform::Sprite>("res/quorvel/07_gameplay/icon-clock.png")),
-      label_(clock_.Add<platform::Label>("", kBoldFont, kFontSize)) {
-    clock_.SetPosition(position);
-    label_.SetName("TextTimePlay");
-    label_.SetPosition(clock_.GetSize().Center());
+    : clock_(AddAt<platform::Sprite>(parent, "Clock", position, kClockImage)),
+      label_(AddAt<platform::Label>(clock_, "TextTimePlay", clock_.GetSize().Center(), "", kBoldFont,
+                                    kFontSize)) {
     Hide();
 }
 

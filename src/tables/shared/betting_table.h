@@ -3,12 +3,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "rules/shared/betting.h"
 #include "tables/shared/card_table.h"
 #include "tables/shared/seat_marks.h"
-
-class CBettingGame;
 
 class CGrBettingTable : public CGrCardTable {
 public:
@@ -24,6 +23,9 @@ public:
     void UpdateResult(const CGameClient& player);
 
 protected:
+    // Of the cards that the local player handles in the middle of the table.
+    static constexpr float kCloseUpScale = 1;
+
     using CGrCardTable::CGrCardTable;
 
     // None for a code that the game lacks.

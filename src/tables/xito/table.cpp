@@ -1,5 +1,8 @@
 #include "tables/xito/table.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "core/common/common.h"
@@ -8,6 +11,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/widgets/widget.h"
 #include "rules/xito/game.h"
+#include "ui/widgets/add_at.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/tap.h"
 
@@ -20,11 +24,14 @@ namespace {
 constexpr Vec2 kSeats[] = {{568, 80}, {986, 280}, {986, 480}, {150, 480}, {150, 280}};
 constexpr Vec2 kBets[] = {{568, 245}, {775, 355}, {775, 555}, {281, 555}, {281, 355}};
 constexpr Vec2 kWatchedBet{699, 145};  // of seat 0, whose cards lie beside it for a viewer
+constexpr float kBetTextSize = 20;
 constexpr platform::Color kOwnBetColor{255, 255, 0};
 constexpr Vec2 kViewerLabel{1056, 155};
 constexpr Vec2 kHandTypePos{643, 50};  // its left end
+constexpr float kHandTypeSize = 30;
 constexpr float kHandTypeWidth = 250;
 constexpr Vec2 kBannerPos{568, 350};
+constexpr float kOutlineWidth = 1.5f;
 
 struct Move {
     BetCode code;
@@ -68,10 +75,8 @@ const HandLook* FindLook(HandType type) {
 
 // Outlined, because it may lie on the felt, the rail or the wall.
 Label& AddLabel(platform::Node& root, std::string name, float size, Vec2 position) {
-    auto& label = root.Add<Label>("", kBoldFont, size);
-    label.SetName(std::move(name));
-    label.SetPosition(position);
-    label.SetOutline(platform::kBlack, 1.5f);
+    auto& label = AddAt<Label>(root, std::move(name), position, "", kBoldFont, size);
+    label.SetOutline(platform::kBlack, kOutlineWidth);
     return label;
 }
 
@@ -82,12 +87,10 @@ CGrXiTo::CGrXiTo(platform::Node& parent)
       amounts_(Root().Get("BgBetTable")),
       total_(Root().Get<Label>("TextGoldTable")),
       toCall_(Root().Get<Label>("TextGoldFollow")),
-      handType_(AddLabel(Root(), "TextHandType", 30, kHandTypePos)),
-      banner_(Root().Add<platform::Sprite>()) {
+      handType_(AddLabel(Root(), "TextHandType", kHandTypeSize, kHandTypePos)),
+      banner_(AddAt<platform::Sprite>(Root(), "WinningHand", kBannerPos)) {
     handType_.SetAnchor({0, .5f});
     handType_.SetMaxWidth(kHandTypeWidth);
-    banner_.SetName("WinningHand");
-    banner_.SetPosition(kBannerPos);
 
     for (const Move& move : kMoves) {
         auto& button = Root().Get<platform::Widget>(fmt::format("Button{}", buttons_.size()));
@@ -95,7 +98,7 @@ CGrXiTo::CGrXiTo(platform::Node& parent)
         buttons_.push_back(&button);
     }
     for (const Vec2 position : kBets) {
-        bets_.push_back(&AddLabel(Root(), fmt::format("TextBet{}", bets_.size()), 20, position));
+        bets_.push_back(&AddLabel(Root(), fmt::format("TextBet{}", bets_.size()), kBetTextSize, position));
     }
     bets_[0]->SetColor(kOwnBetColor);
 }

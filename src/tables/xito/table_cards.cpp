@@ -101,7 +101,7 @@ void CGrXiTo::XiToSetCardView(const CGameClient& player) {
 void CGrXiTo::XiToShowOpenCard() {
     const CGameClient& me = *Game().me;
     const int cards = std::min(Game().RecordOf(me).hand.Size(), xito::kFirstCards);
-    for (int index = 0; index < cards; ++index) TurnUpCard(me, index, kChoicePositions[index], 1);
+    for (int index = 0; index < cards; ++index) TurnUpCard(me, index, kChoicePositions[index], kCloseUpScale);
 }
 
 void CGrXiTo::XiToOpenCard(const CGameClient& player, CCard shown) {
@@ -128,7 +128,7 @@ void CGrXiTo::XiToOpenCard(const CGameClient& player, CCard shown) {
 void CGrXiTo::XiToShowOpenCardContinue() {
     const CGameClient& me = *Game().me;
     if (Game().RecordOf(me).hand.Size() < xito::kFullHand) return;
-    for (const int index : {kFifthCard, kFourthCard}) TurnUpCard(me, index, kSqueezePos, 1);
+    for (const int index : {kFifthCard, kFourthCard}) TurnUpCard(me, index, kSqueezePos, kCloseUpScale);
 }
 
 void CGrXiTo::XiToOpenCardContinue(const CGameClient& player) {
