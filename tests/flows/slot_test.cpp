@@ -1,8 +1,7 @@
 // The slot machine: a visit against the stand-in, and scripted spins for the rest.
 
-#include "core/common/common.h"
 #include "core/state/lobby.h"
-#include "support/flow.h"
+#include "support/mini_game_flow.h"
 #include "ui/gui.h"
 
 namespace {
@@ -43,7 +42,7 @@ Wire& EvenLines(Wire& message) {
     return message;
 }
 
-class Slot : public Flow {
+class Slot : public MiniGameFlow {
 protected:
     void Enter(int room) {
         LogIn();
@@ -60,7 +59,6 @@ protected:
     }
 
     std::string Gold() { return TextOf("Text_1"); }
-    std::string ServerGold() { return CCommon::GoldFormat(server.Player().gold); }
     void OpenChest(int number) { Tap(fmt::format("Img_{}/Btn_0", number)); }
 };
 
@@ -74,7 +72,7 @@ TEST_F(Slot, AutoSpinGoesThroughFreeSpinsAndChestsAndTheGoldAgreesWithTheServers
     ASSERT_TRUE(PlayUntil([&] { return IsShown("Panel_DaoVang") && !IsShown("Popups"); }));
     for (int chest = 0; chest < 12 && !IsShown("Text_4_1"); ++chest) OpenChest(chest);
     Animate(2.1);
-    EXPECT_EQ(Gold(), ServerGold());
+    EXPECT_EQ(Gold(), ServersGold());
 
     const std::string beforeGamble = Gold();
     Tap("Button_9");
@@ -86,7 +84,7 @@ TEST_F(Slot, AutoSpinGoesThroughFreeSpinsAndChestsAndTheGoldAgreesWithTheServers
 
     Tap("Layer/Button_1");
     EXPECT_TRUE(IsShown("ScrollView2"));
-    EXPECT_EQ(TextOf("TextXu"), ServerGold());
+    EXPECT_EQ(TextOf("TextXu"), ServersGold());
 }
 
 TEST_F(Slot, TheStakeIsThatOfTheLinesThatWereSent) {
@@ -198,6 +196,53 @@ TEST_F(Slot, ANewLoginGetsNothingOfTheOldSpin) {
     EXPECT_TRUE(IsEnabled("Button_10") && IsEnabled("Layer/Button_1") && IsShown("Button_7"));
 }
 
+TEST_F(Slot, AWinAfterALostConnectionLeavesTheRetryPopupUp) {
+    EnterScripted(1);
+    Push(Answer({.wins = {500'000}, .kind = 1}));
+    server.DropConnections();
+    Settle();
+    Animate(kUntilStop);
+    EXPECT_TRUE(IsShown("Sprite_daphu"));
+    ASSERT_TRUE(Shows("Lỗi mạng.\nKiểm tra và thử lại"));
+    Tap("ButtonOk");
+    EXPECT_EQ(TextOf(kLobbyGold), ServersGold());
+}
+
+TEST_F(Slot, AMiniGamesBalanceAlreadyHoldsTheWinsThatAreStillToBeShown) {
+    EnterScripted(1);
+    const Wire slotSpin = Answer({.wins = {9000}, .chests = {4000}});
+    Wire pokerSpin(266);
+    pokerSpin.Int(4, 77).Int(0, 1, 2, 3, 4).Int(kMyId).Double(1'006'500).Double(1'007'000).Double(500);
+
+    for (const Wire& balance : {Wire(1808).Int(kMyId).Double(1'007'000), pokerSpin}) {
+        Push(slotSpin);
+        Push(balance);
+        Animate(kUntilStop + 2);
+        OpenChest(0);
+        EXPECT_EQ(Gold(), "1.007.000");
+    }
+
+    // The other way round, Mini Poker's late balance must not give the slot's stake back.
+    Push(pokerSpin);
+    Push(Answer({.wins = {300}, .balance = 1'007'000}));
+    Animate(kUntilStop);
+    EXPECT_EQ(Gold(), "1.005.300");
+}
+
+TEST_F(Slot, MiniPokerSpinsOverTheReelsAndTheGoldAgreesWithTheServers) {
+    Enter(1);
+    Tap("Button_7");
+    OpenMiniPoker();
+    Tap("minipoker_bg/Button_5");
+    ASSERT_TRUE(PlayUntil([&] { return IsShown("Text_1_1_0"); }));  // free spins are playing
+    Tap("Button_55");
+    Tap("Button_40");
+    Play(kWholeResult);
+    Tap("Button_7_0");
+    ASSERT_TRUE(PlayUntil([&] { return IsEnabled("Button_10"); }));
+    EXPECT_EQ(Gold(), ServersGold());
+}
+
 TEST_F(Slot, AnAnswerThatComesAfterLeavingIsPaidAtOnce) {
     EnterScripted(1);
     Tap("Button_10");
@@ -214,7 +259,7 @@ TEST_F(Slot, TheGambleEndsWithTheThirdDoubling) {
     EXPECT_EQ(TextOf("Button_27/Text_2_0"), "19.500");
     Tap("Button_22_0");
     Push(Wire(271).Int(2, 1, 1).Double(20'000).Double(7));
-    EXPECT_EQ(Driver().Find("Sprite_728").value().center.x, 945);
+    EXPECT_EQ(CenterOf("Sprite_728").x, 945);
     EXPECT_EQ(Gold(), "7");
     Tap("Button_28");
     Tap("Button_22");
@@ -224,6 +269,15 @@ TEST_F(Slot, TheGambleEndsWithTheThirdDoubling) {
     EXPECT_FALSE(IsEnabled("Button_25") || IsEnabled("Button_28"));
     Animate(2.1);
     EXPECT_FALSE(IsShown("Panel_x2") || IsEnabled("Button_9"));
+}
+
+TEST_F(Slot, TheGamblesBalanceReachesTaiXiu) {
+    EnterScripted(1);
+    OpenTaiXiu();
+    Push(Wire(271).Int(-1, 0, 0).Double(0).Double(4321));
+    EXPECT_EQ(TextOf("tx_bg/Text_4_1"), "4.321");
+    Push(Wire(1802).Int(7, 1, 1, 0).Double(100).Double(100).Double(0));  // redraws the window from the round
+    EXPECT_EQ(TextOf("tx_bg/Text_4_1"), "4.321");
 }
 
 TEST_F(Slot, TheListsShowTheirRowsAndDotsForTheRest) {

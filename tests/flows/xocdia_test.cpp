@@ -1,10 +1,9 @@
 // Xóc Đĩa: whole rounds against the stand-in, and scripted tables for the checks and the rare turns.
 
-#include "core/common/common.h"
 #include "core/state/global.h"
 #include "platform/scene/node.h"
 #include "standin/table.h"
-#include "support/flow.h"
+#include "support/mini_game_flow.h"
 #include "tables/shared/seat.h"
 #include "ui/gui.h"
 
@@ -23,7 +22,7 @@ constexpr int kCodeChan = 5;
 constexpr int kCodeLe = 2;
 constexpr int kCode4Xanh = 3;
 
-class XocDia : public Flow {
+class XocDia : public MiniGameFlow {
 protected:
     static constexpr int kBanker = IdOf(1);
     static constexpr int kOther = IdOf(2);
@@ -51,7 +50,7 @@ protected:
     }
 
     std::string SeatGold(int seat) {
-        return CGui::Inst().GetClient(seat).Root().Get("TextGold").VisibleText().value();
+        return CGui::Inst().GetClient(seat).Root().Get("TextGold").VisibleText().value_or("(hidden)");
     }
 
     bool WearsCrown(int seat) {
@@ -68,8 +67,6 @@ protected:
         }
         ASSERT_EQ(CGlobal::Inst().Logic() ? server.Player().table->Stage() : -1, stage);
     }
-
-    std::string ServerGold() { return CCommon::GoldFormat(server.Player().gold); }
 };
 
 TEST_F(XocDia, ANewcomerBetsThenBanksAndHisGoldAgreesWithTheServers) {
@@ -85,7 +82,7 @@ TEST_F(XocDia, ANewcomerBetsThenBanksAndHisGoldAgreesWithTheServers) {
 
     AwaitStage(5);
     Animate(4.2);
-    EXPECT_EQ(SeatGold(0), ServerGold());
+    EXPECT_EQ(SeatGold(0), ServersGold());
     EXPECT_TRUE(IsShown("Result_0") && !IsShown("Result_1") && !IsShown("dia_close"));
 
     Tap("Button_16_0_0");
@@ -96,11 +93,11 @@ TEST_F(XocDia, ANewcomerBetsThenBanksAndHisGoldAgreesWithTheServers) {
     EXPECT_TRUE(WearsCrown(0));
     Tap("Button_15_1");
     EXPECT_TRUE(Shows("Cái bán cửa lẻ"));
-    const std::string before = ServerGold();
+    const std::string before = ServersGold();
     AwaitStage(5);
     Animate(4.2);
     EXPECT_NE(SeatGold(0), before);
-    EXPECT_EQ(SeatGold(0), ServerGold());
+    EXPECT_EQ(SeatGold(0), ServersGold());
 }
 
 TEST_F(XocDia, ARejoinBringsBackTheStakesWithoutChips) {
@@ -222,6 +219,21 @@ TEST_F(XocDia, TheBackButtonHoldsTheBankerAndThoseWhoHaveBet) {
     Tap("ButtonExit");
     EXPECT_TRUE(Shows("Chương không thể thoát game. Vui lòng chờ ván chơi kết thúc"));
     EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(XocDia, TheMiniGamesTakeNoBetsHereAndLetNoTapThroughToTheDoors) {
+    OpenBetting();
+    OpenTaiXiu();
+    Push(Wire(1804).Int(/*betting*/ 4, 30));
+    for (const char* button : {"tx_bg/Button_6", "Button_8", "Button_11_0"}) Tap(button);
+    EXPECT_TRUE(Shows("Không cược trong game XÓC ĐĨA!"));
+    TapAt(CenterOf("tx_bg"));
+    Tap("tx_bg/Button_4");
+    OpenMiniPoker();
+    Tap("minipoker_bg/Button_4");
+    EXPECT_TRUE(Shows("Không quay MiniPoker khi đang chơi game XÓC ĐĨA!"));
+    TapAt(CenterOf("Panel_Card/FileNode_1_3"));
+    EXPECT_THAT(Sent(), ElementsAre(Wire(1805), Wire(267).Int(1)));
 }
 
 TEST_F(XocDia, LeavingEndsTheSettlement) {

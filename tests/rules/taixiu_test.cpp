@@ -38,8 +38,8 @@ TEST(TaiXiuRules, ARunGoesDownTheRoadAndSpillsIntoTheNextColumn) {
 }
 
 TEST(TaiXiuRules, ALongRoadKeepsItsNewestColumns) {
-    std::vector<long long> alternating;
-    for (int age = 0; age < 30; ++age) alternating.push_back(age % 2 == 0 ? 100 + age : -age);
+    std::vector<long long> alternating(30);
+    for (int age = 0; age < 30; ++age) alternating[age] = age % 2 == 0 ? 100 + age : -age;
     const std::vector<RoadMark> marks = LayRoad(alternating);
     ASSERT_EQ(marks.size(), 25);
     EXPECT_EQ(marks.front(), (RoadMark{124, 0, 0}));

@@ -1,4 +1,4 @@
-// The fixture of the games that open from the floating button.
+// The fixture of the games that open from the floating button, and of those over which they are tried.
 #pragma once
 
 #include "core/common/common.h"
@@ -24,7 +24,11 @@ protected:
         CGlobal::Inst().SetLogic(std::make_unique<Table>(game));
     }
 
-    platform::Vec2 CenterOf(std::string_view path) { return Driver().Find(path).value().center; }
+    platform::Vec2 CenterOf(std::string_view path) {
+        const auto found = Driver().Find(path);
+        EXPECT_TRUE(found) << "nothing shows at " << path;
+        return found ? found->center : platform::Vec2();
+    }
     std::string ServersGold() { return CCommon::GoldFormat(server.Player().gold); }
 
 private:

@@ -2,10 +2,12 @@
 // stand-in's own, and every straight flush takes the jackpot.
 #include <deque>
 #include <numeric>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "games/minipoker/records.h"
+#include "standin/lists.h"
 #include "standin/random.h"
 #include "standin/server.h"
 
@@ -63,11 +65,6 @@ struct Spin {
     double paid = 0;
 };
 
-void Remember(std::deque<Spin>& newestFirst, const Spin& spin) {
-    newestFirst.push_front(spin);
-    if (newestFirst.size() > minipoker::kListRows) newestFirst.pop_back();
-}
-
 bool IsLevel(int level) {
     return level >= 1 && level <= std::ssize(kCosts);
 }
@@ -79,8 +76,8 @@ public:
         for (size_t level = 0; level < kCosts.size(); ++level)
             jackpots_[level] = kFreshJackpotStakes * kCosts[level];
 
-        std::vector<const Account*> bots;
-        for (int bot = 0; bot < kBots; ++bot) bots.push_back(&server.accounts.AddBot(kBotGold));
+        std::vector<const Account*> bots(kBots);
+        for (const Account*& bot : bots) bot = &server.accounts.AddBot(kBotGold);
         for (int age = kEarlierSpins; age > 0; --age) {
             const Account& bot = *random_.Pick(bots);
             Deal(bot, random_.Between(1, std::ssize(kCosts)), age * kSecondsBetweenEarlierSpins);
@@ -147,8 +144,8 @@ private:
                         ? std::exchange(jackpot, kFreshJackpotStakes * spin.stake)
                         : spin.stake * kPrizes[static_cast<int>(spin.hand)];
         ++spins_;
-        Remember(histories_[&player], spin);
-        if (spin.hand >= Hand::kThreeOfAKind) Remember(bigWins_, spin);
+        Remember(histories_[&player], spin, minipoker::kListRows);
+        if (spin.hand >= Hand::kThreeOfAKind) Remember(bigWins_, spin, minipoker::kListRows);
         return spin;
     }
 

@@ -1,10 +1,11 @@
 // The slot machine. The lines win by chance, but the prizes come in a fixed rota, so that a newcomer meets
 // them all within a few minutes.
 #include <cmath>
-#include <ctime>
 #include <deque>
 
+#include "games/slot/records.h"
 #include "games/slot/rooms.h"
+#include "standin/lists.h"
 #include "standin/server.h"
 #include "standin/slot_reels.h"
 
@@ -14,8 +15,8 @@ namespace {
 using namespace slot;
 
 constexpr int kRandomStream = MT_SLOT_QUAY;
-constexpr std::size_t kListLength = 20;
 constexpr int kFirstTopRows = 6;
+constexpr int kSecondsBetweenFirstTopRows = 2'833;
 constexpr double kBigWinLineBets = 100;
 constexpr double kFreshJackpotLineBets = 5'000;
 constexpr double kJackpotShare = 0.02;  // of each stake
@@ -34,26 +35,6 @@ SlotPrize PrizeOf(int paidSpin) {
         case 13: return SlotPrize::kJackpot;
         default: return SlotPrize::kNone;
     }
-}
-
-std::string TimeText(int minutesAgo = 0) {
-    const std::time_t time = std::time(nullptr) - 60L * minutesAgo;
-    std::tm local{};
-    std::array<char, kTimeWidth> text{};
-    std::strftime(text.data(), text.size(), "%H:%M %d/%m/%Y", localtime_r(&time, &local));
-    return text.data();
-}
-
-template <typename Row>
-void PutFirst(std::deque<Row>& list, Row row) {
-    list.push_front(std::move(row));
-    if (list.size() > kListLength) list.pop_back();
-}
-
-CPacket& WriteInts(CPacket& packet, const auto& numbers) {
-    packet.WriteInt(std::ssize(numbers));
-    for (const int number : numbers) packet.WriteInt(number);
-    return packet;
 }
 
 CPacket SpinAnswer(const CSlotSpin& spin) {
@@ -132,10 +113,8 @@ public:
         CPacket answer(MT_TOP_SLOT);
         answer.WriteInt(std::ssize(top_));
         for (const TopRow& row : top_) {
-            answer.WriteString(row.time, kTimeWidth).WriteString(row.winner->userName, kNameWidth);
-            answer.WriteString(row.winner->displayName, kNameWidth)
-                .WriteDouble(row.amount)
-                .WriteInt(row.isJackpot);
+            answer.WriteString(row.time, kTimeWidth).WriteString(row.userName, kNameWidth);
+            answer.WriteString(row.displayName, kNameWidth).WriteDouble(row.amount).WriteInt(row.isJackpot);
         }
         player.Send(answer);
     }
@@ -152,18 +131,6 @@ public:
     }
 
 private:
-    struct TopRow {
-        std::string time;
-        const Account* winner;
-        double amount;
-        bool isJackpot;
-    };
-    struct LogRow {
-        std::string time;
-        double lineBet;
-        double stake;
-        double change;
-    };
     struct KeptSpins {
         int count = 0;
         LineFlags lines{};
@@ -221,10 +188,11 @@ private:
         Guest& guest = guests_[player.id];
         guest.gambleStake = spin.totalWin;
         guest.doublings = 0;
-        PutFirst(guest.log, {TimeText(), LineBet(room), stake, spin.totalWin - stake});
-        if (spin.totalWin > kBigWinLineBets * LineBet(room)) {
-            PutFirst(top_, {TimeText(), &player, spin.totalWin, spin.results[0].isJackpot});
-        }
+        const std::string now = server_.clock.TimeText();
+        Remember(guest.log, {now, LineBet(room), stake, spin.totalWin - stake}, kListRows);
+        if (spin.totalWin <= kBigWinLineBets * LineBet(room)) return;
+        Remember(top_, {now, player.userName, player.displayName, spin.totalWin, spin.results[0].isJackpot},
+                 kListRows);
     }
 
     // So that the list is never bare.
@@ -236,7 +204,8 @@ private:
             const bool isJackpot = place % 3 == 2;
             const double amount =
                 (isJackpot ? kFreshJackpotLineBets : kBigWinLineBets) * (1'370 - 190 * place);
-            top_.push_back({TimeText(47 * (place + 1)), &bot, amount, isJackpot});
+            top_.push_back({server_.clock.TimeText(kSecondsBetweenFirstTopRows * (place + 1)), bot.userName,
+                            bot.displayName, amount, isJackpot});
         }
     }
 

@@ -5,13 +5,14 @@
 
 #include "core/net/message_type.h"
 #include "games/taixiu/records.h"
+#include "standin/lists.h"
 
 namespace standin {
 namespace {
 
 using taixiu::Side;
 
-constexpr size_t kRoundsKept = 125;
+constexpr int kRoundsKept = 125;
 constexpr int kRecentResults = 20;
 constexpr int kBettorsPerPage = 6;
 
@@ -52,8 +53,7 @@ Side TaiXiuRound::Winner() const {
 
 void TaiXiuArchive::Add(const TaiXiuRound& round) {
     for (const TaiXiuBet& bet : round.bets) winnings_[bet.player] += std::max(round.ResultOf(bet), 0.0);
-    rounds_.push_front(round);
-    if (rounds_.size() > kRoundsKept) rounds_.pop_back();
+    Remember(rounds_, round, kRoundsKept);
 }
 
 CPacket& TaiXiuArchive::WriteRecentResults(CPacket& packet) const {

@@ -5,6 +5,7 @@
 
 #include "games/xocdia/doors.h"
 #include "games/xocdia/messages.h"
+#include "standin/lists.h"
 #include "standin/server.h"
 #include "standin/table.h"
 
@@ -136,6 +137,8 @@ private:
             case MT_XOC_DIA_BUY: return Buy(chair);
             case MT_XOC_DIA_SELL:
                 if (chair == banker_) Sell(Sale{request.ReadInt()});
+                return;
+            default: return;
         }
     }
 
@@ -211,19 +214,13 @@ private:
     // The banker's is what the stakes have not tied up.
     double MoneyOf(int chair) const { return At(chair)->gold - (chair == banker_ ? Cover(Totals()) : 0); }
 
-    CPacket& WriteHistory(CPacket& packet) const {
-        packet.WriteInt(std::ssize(history_));
-        for (const int entry : history_) packet.WriteInt(entry);
-        return packet;
-    }
-
     CPacket History() const {
         CPacket packet(MT_XOC_DIA_LIST_RESULT);
-        return WriteHistory(packet);
+        return WriteInts(packet, history_);
     }
 
     void WriteSnapshot(CPacket& packet, int chair) const override {
-        WriteHistory(packet.WriteInt(Stage()).WriteInt(SecondsLeftInStage()));
+        WriteInts(packet.WriteInt(Stage()).WriteInt(SecondsLeftInStage()), history_);
         if (!HasStakes(Stage())) return;
         for (const double total : Totals()) packet.WriteDouble(total);
         if (chair != kNoChair) {

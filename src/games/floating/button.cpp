@@ -26,7 +26,7 @@ CGrBtnMiniGame::CGrBtnMiniGame(platform::Node& parent, std::function<void()> ope
       mainSeconds_(mainClock_.Get<Label>("Text")),
       menuSeconds_(menuClock_.Get<Label>("Text")) {
     OnDrag(root_.Get<Widget>("Button_1"), root_, [this](TouchPhase phase, bool isTap) {
-        if (phase == TouchPhase::Ended) OnRelease(isTap);
+        if (phase == TouchPhase::Ended) OnBtnMiniGameClick(isTap);
     });
     OnTap(menu_.Get<Widget>("Button_2"), std::move(openTaiXiu));
     OnTap(menu_.Get<Widget>("Button_3"), std::move(openMiniPoker));
@@ -47,7 +47,7 @@ void CGrBtnMiniGame::ShowClock(int seconds) {
     menuSeconds_.SetText(mainSeconds_.Text());
 }
 
-void CGrBtnMiniGame::OnRelease(bool isTap) {
+void CGrBtnMiniGame::OnBtnMiniGameClick(bool isTap) {
     CSound::PlaySound("sound/click.mp3");
     if (isTap) {
         CSound::PlaySound("sound/click.mp3");

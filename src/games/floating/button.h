@@ -22,7 +22,7 @@ public:
     void ShowClock(int seconds);
 
 private:
-    void OnRelease(bool isTap);
+    void OnBtnMiniGameClick(bool isTap);
     void PlaceClock();
 
     platform::Node& root_;

@@ -29,6 +29,7 @@ void CLotoGame::OnReceive(CPacket& packet) {
         case MT_SHOP: return ProcessShop(packet);
         case MT_BUY_LOG: return ProcessBuyLog(packet);
         case MT_PLAY_LOG: return ProcessPlayLog(packet);
+        default: return;
     }
 }
 

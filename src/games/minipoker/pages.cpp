@@ -35,10 +35,10 @@ void ShowCards(Node& row, const std::vector<std::string>& numbers) {
 CGrMiniPokerPages::CGrMiniPokerPages(Node& window, Node& panel, CGrText& jackpot)
     : jackpot_(jackpot),
       top_(window.Get("Image_top"), minipoker::kListRows,
-           {"TextTime", "TextName", "TextGold", "TextGold_0", "TextName_0"}, [this] { jackpot_.Show(); }),
-      history_(window.Get("Image_top_0"), minipoker::kListRows, {"TextTime", "TextGold", "TextGold_0"},
+           {"TextTime", "TextName", "TextGold", "TextGold_0", "TextName_0"}, {}, [this] { jackpot_.Show(); }),
+      history_(window.Get("Image_top_0"), minipoker::kListRows, {"TextTime", "TextGold", "TextGold_0"}, {},
                [this] { jackpot_.Show(); }),
-      help_(window.Get("Image_top_0_0"), [this] { jackpot_.Show(); }) {
+      help_(window.Get("Image_top_0_0"), {}, [this] { jackpot_.Show(); }) {
     OnTap(panel.Get<Widget>("Button_32"), [this] {
         Open(top_);
         UpdateTop({});
@@ -49,13 +49,11 @@ CGrMiniPokerPages::CGrMiniPokerPages(Node& window, Node& panel, CGrText& jackpot
         UpdateLichSu({});
         CPacketHandler::Inst().RequestMiniPokerLichSu();
     });
-    OnTap(panel.Get<Widget>("Button_34"), [this] { OpenHelp(); });
+    OnTap(panel.Get<Widget>("Button_34"), [this] { OnBtnHDClick(); });
 }
 
 void CGrMiniPokerPages::UpdateTop(const std::vector<minipoker::TopRow>& wins) {
-    top_.Refill([&](Node& row, int index) {
-        if (index >= std::ssize(wins)) return;
-        const minipoker::TopRow& win = wins[index];
+    top_.Refill(wins, [](Node& row, const minipoker::TopRow& win) {
         ShowOutcome(row, win.time, win.outcome);
         SetLabel(row, "TextName", CCommon::GetDisplayName(win.displayName, win.userName));
         SetLabel(row, "TextName_0", std::string(win.Title()));
@@ -82,7 +80,7 @@ void CGrMiniPokerPages::Open(CGrPage& page) {
     jackpot_.Hide();
 }
 
-void CGrMiniPokerPages::OpenHelp() {
+void CGrMiniPokerPages::OnBtnHDClick() {
     if (const int ratio = CGlobal::Inst().displayRatio; ratio == 1 || ratio == 10) {
         help_.Root().Get("Image_7_0").SetVisible(ratio == 1);
         help_.Root().Get("Image_7").SetVisible(ratio == 10);

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "games/floating/page.h"
 #include "games/minipoker/records.h"
+#include "games/shared/page.h"
 
 class CGrText;
 
@@ -21,7 +21,7 @@ public:
 
 private:
     void Open(CGrPage& page);
-    void OpenHelp();
+    void OnBtnHDClick();
 
     CGrText& jackpot_;
     CGrListPage top_;

@@ -15,7 +15,7 @@ Outcome ReadOutcome(CPacket& packet) {
 
 }  // namespace
 
-std::string_view HandName(Hand hand) {
+std::string_view GetTypeMiniPokerWin(Hand hand) {
     switch (hand) {
         case Hand::kHighPair: return "Đôi J+";
         case Hand::kTwoPairs: return "Hai đôi";
@@ -49,7 +49,7 @@ TopRow TopRow::Read(CPacket& packet) {
 
 std::string_view TopRow::Title() const {
     const bool isJackpot = hand == Hand::kStraightFlush && outcome.Paid() > outcome.stake * kJackpotStakes;
-    return isJackpot ? "Nỗ quỹ thưởng" : HandName(hand);
+    return isJackpot ? "Nỗ quỹ thưởng" : GetTypeMiniPokerWin(hand);
 }
 
 HistoryRow HistoryRow::Read(CPacket& packet) {

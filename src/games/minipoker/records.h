@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/floating/rows.h"
+#include "games/shared/rows.h"
 
 namespace minipoker {
 
@@ -36,7 +36,8 @@ enum class Hand {
     kStraightFlush,
 };
 
-std::string_view HandName(Hand hand);
+// The hand's name.
+std::string_view GetTypeMiniPokerWin(Hand hand);
 
 struct Spin {
     static Spin Read(CPacket& packet);

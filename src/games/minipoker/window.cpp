@@ -1,5 +1,7 @@
 #include "games/minipoker/window.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "core/common/common.h"
@@ -12,7 +14,6 @@
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 #include "platform/widgets/button.h"
-#include "ui/gui.h"
 #include "ui/widgets/tap.h"
 
 namespace act = platform::act;
@@ -54,14 +55,8 @@ int StoppedColumns(float secondsLeft) {
 }
 
 void ApplyBalance(int userId, double gold) {
-    CGameLogic* table = CGlobal::Inst().Logic();
-    if (!table) {
-        CLobby::Inst().me.gold = gold;
-        CGui::Inst().UpdateGoldClientAllLobby();
-    } else if (CGameClient* player = table->GetGameClientById(userId)) {
-        player->gold = gold;
-        CGui::Inst().UpdateGoldInGameClient(*player);
-    }
+    if (CGameLogic* table = CGlobal::Inst().Logic()) return SetSeatGold(*table, userId, gold);
+    SetAccountGold(gold);
 }
 
 }  // namespace
@@ -177,6 +172,7 @@ void CGrMiniPoker::StartQuay(const minipoker::Spin& spin) {
     SetLabel(panel_, "Text_1", fmt::format("#{}", spin.number));
     reels_.Start(spin.cards);
     spinTime_.Start(kSpinSeconds);
+    balanceStamp_ = StampBalance();
     ApplyBalance(spin.userId, spin.goldAfterStake);
 }
 
@@ -188,7 +184,10 @@ void CGrMiniPoker::OnFrame(float dt) {
     spinTime_.Advance(dt);
     const int stopped = StoppedColumns(spinTime_.Remaining());
     reels_.Advance(dt, stopped);
-    if (stopped == minipoker::kColumns && unrevealed_) Reveal(*std::exchange(unrevealed_, std::nullopt));
+    if (stopped == minipoker::kColumns && unrevealed_) {
+        Reveal(*unrevealed_);
+        unrevealed_.reset();
+    }
     if (!spinTime_.IsRunning() && automatic_) AttemptSpin();
 }
 
@@ -196,9 +195,9 @@ void CGrMiniPoker::Reveal(const minipoker::Spin& spin) {
     if (spin.win > 0) {
         if (spin.win >= minipoker::kJackpotStakes * Cost()) jackpotPicture_.SetVisible(true);
         LetRise("Text_45", fmt::format(" +{} Xu", CCommon::GoldFormat(spin.win)), kWinFrom);
-        LetRise("Text_44", std::string(minipoker::HandName(spin.hand)), kHandNameFrom);
+        LetRise("Text_44", std::string(minipoker::GetTypeMiniPokerWin(spin.hand)), kHandNameFrom);
     }
-    ApplyBalance(spin.userId, spin.goldAfterWin);
+    if (IsNewest(balanceStamp_)) ApplyBalance(spin.userId, spin.goldAfterWin);
 }
 
 void CGrMiniPoker::LetRise(const char* label, std::string text, Vec2 from) {

@@ -8,6 +8,7 @@
 #include "games/floating/window.h"
 #include "games/minipoker/pages.h"
 #include "games/minipoker/reels.h"
+#include "games/shared/balance.h"
 #include "platform/scene/picture.h"
 #include "ui/widgets/countdown.h"
 #include "ui/widgets/rolling_text.h"
@@ -54,4 +55,5 @@ private:
     bool automatic_ = false;
     Countdown spinTime_;
     std::optional<minipoker::Spin> unrevealed_;
+    BalanceStamp balanceStamp_{};
 };

@@ -1,21 +1,14 @@
 #include "games/slot/lists.h"
 
-#include <utility>
-
 #include "core/common/common.h"
-#include "platform/scene/label.h"
-#include "platform/widgets/scroll_view.h"
+#include "core/messages/packet_handler.h"
+#include "platform/widgets/widget.h"
 #include "ui/widgets/tap.h"
 
+using CCommon::GoldFormat;
 using platform::Node;
 
 namespace {
-
-constexpr float kRowPitch = 60;
-
-void SetText(const Node& row, const char* column, std::string text) {
-    row.Get<platform::Label>(column).SetText(std::move(text));
-}
 
 const char* RoomName(double lineBet) {
     if (lineBet == 1'000) return "Thóc bạc";
@@ -24,47 +17,42 @@ const char* RoomName(double lineBet) {
 
 }  // namespace
 
-CGrSlotList::CGrSlotList(Node& panel, std::vector<const char*> columns)
-    : panel_(panel),
-      columns_(std::move(columns)),
-      rows_(panel.Get<platform::ScrollView>("ScrollView_2"), kRowCount, kRowPitch) {
-    OnTap(panel.Get<platform::Widget>("BtnClose"), [&panel] { panel.SetVisible(false); });
-}
-
-void CGrSlotList::Open() {
-    Fill(0, {});
-    panel_.SetVisible(true);
-}
-
-void CGrSlotList::Hide() {
-    panel_.SetVisible(false);
-}
-
-void CGrSlotList::Fill(std::size_t records, const CGrRowList::Filler& fill) {
-    rows_.Fill(kRowCount, [&](Node& row, int index) {
-        if (std::cmp_less(index, records)) return fill(row, index);
-        for (const char* column : columns_) SetText(row, column, "...");
+CGrSlotLists::CGrSlotLists(Node& screen)
+    : top_(screen.Get("Panel_TOP"), slot::kListRows, {"TextTime", "TextName", "TextGold"}, kSlotPageStyle),
+      log_(screen.Get("Panel_ME"), slot::kListRows,
+           {"TextTime", "TextRoom", "TextGoldBet", "TextGoldAdd", "TextResult"}, kSlotPageStyle) {
+    OnTap(screen.Get<platform::Widget>("Button_2"), [this] {
+        top_.Open();
+        UpdateTOP({});
+        CPacketHandler::Inst().RequestTOPSlot();
+    });
+    OnTap(screen.Get<platform::Widget>("Button_3"), [this] {
+        log_.Open();
+        UpdateME({});
+        CPacketHandler::Inst().RequestMESlot();
     });
 }
 
 // Đập hũ, "breaking the jar", is hitting the jackpot.
-void CGrSlotList::UpdateTOP(std::span<const CSlotTopRow> records) {
-    Fill(records.size(), [records](const Node& row, int index) {
-        const CSlotTopRow& win = records[index];
-        SetText(row, "TextTime", win.time);
-        SetText(row, "TextName", CCommon::GetDisplayName(win.displayName, win.userName));
-        SetText(row, "TextGold",
-                (win.isJackpot ? "ĐẬP HŨ - " : "THẮNG LỚN - ") + CCommon::GoldFormat(win.amount));
+void CGrSlotLists::UpdateTOP(const std::vector<slot::TopRow>& wins) {
+    top_.Refill(wins, [](Node& row, const slot::TopRow& win) {
+        SetLabel(row, "TextTime", win.time);
+        SetLabel(row, "TextName", CCommon::GetDisplayName(win.displayName, win.userName));
+        SetLabel(row, "TextGold", (win.isJackpot ? "ĐẬP HŨ - " : "THẮNG LỚN - ") + GoldFormat(win.amount));
     });
 }
 
-void CGrSlotList::UpdateME(std::span<const CSlotLogRow> records) {
-    Fill(records.size(), [records](const Node& row, int index) {
-        const CSlotLogRow& spin = records[index];
-        SetText(row, "TextTime", spin.time);
-        SetText(row, "TextRoom", RoomName(spin.lineBet));
-        SetText(row, "TextGoldBet", CCommon::GoldFormat(spin.stake));
-        SetText(row, "TextGoldAdd", CCommon::GoldFormat(spin.stake + spin.change));
-        SetText(row, "TextResult", spin.change > 0 ? "THẮNG" : "THUA");
+void CGrSlotLists::UpdateME(const std::vector<slot::LogRow>& spins) {
+    log_.Refill(spins, [](Node& row, const slot::LogRow& spin) {
+        SetLabel(row, "TextTime", spin.time);
+        SetLabel(row, "TextRoom", RoomName(spin.lineBet));
+        SetLabel(row, "TextGoldBet", GoldFormat(spin.stake));
+        SetLabel(row, "TextGoldAdd", GoldFormat(spin.stake + spin.change));
+        SetLabel(row, "TextResult", spin.change > 0 ? "THẮNG" : "THUA");
     });
+}
+
+void CGrSlotLists::Hide() {
+    top_.Hide();
+    log_.Hide();
 }

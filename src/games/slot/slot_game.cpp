@@ -2,6 +2,8 @@
 
 #include "games/slot/slot_game.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/common/common.h"
@@ -45,14 +47,13 @@ CGrSlotGame::CGrSlotGame(Node& parent)
       linePictures_(root_->Get("Panel_Line")),
       jackpotBanner_(root_->Get("Sprite_daphu")),
       bigWinBanner_(root_->Get("Sprite_thanglon")),
-      help_(root_->Get("Panel_Bonus")),
       jackpot_(root_->Get("Panel_Text"), kJackpotPos),
       bigWin_(root_->Get("Panel_Text"), kBigWinPos),
       lines_(root_->Get("Panel_SelectLine"), [this] { ShowLinesAndStake(); }),
       chests_(*root_, [this](double amount) { Credit(amount); }),
       gamble_(root_->Get("Panel_x2"), gambleButton_),
-      topList_(root_->Get("Panel_TOP"), {"TextTime", "TextName", "TextGold"}),
-      ownLog_(root_->Get("Panel_ME"), {"TextTime", "TextRoom", "TextGoldBet", "TextGoldAdd", "TextResult"}) {
+      lists_(*root_),
+      help_(root_->Get("Panel_Bonus"), kSlotPageStyle) {
     for (int reel = 0; reel < slot::kReelCount; ++reel) {
         const Vec2 home = kFirstReelPos + kReelPitch * static_cast<float>(reel);
         reels_[reel] = std::make_unique<CGrSlotColumn>(root_->Get("Panel_3"), home);
@@ -71,16 +72,7 @@ void CGrSlotGame::BindButtons() {
     OnTap(linesButton_, [this] {
         if (!auto_) lines_.Open();
     });
-    OnTap(root_->Get<Widget>("Button_2"), [this] {
-        topList_.Open();
-        CPacketHandler::Inst().RequestTOPSlot();
-    });
-    OnTap(root_->Get<Widget>("Button_3"), [this] {
-        ownLog_.Open();
-        CPacketHandler::Inst().RequestMESlot();
-    });
-    OnTap(root_->Get<Widget>("Button_4"), [this] { help_.SetVisible(true); });
-    OnTap(help_.Get<Widget>("BtnClose"), [this] { help_.SetVisible(false); });
+    OnTap(root_->Get<Widget>("Button_4"), [this] { help_.Open(); });
 }
 
 // --- The room
@@ -103,9 +95,8 @@ void CGrSlotGame::Show(int room) {
 
     autoOnButton_.SetAvailable(!IsTrial());
     EnableAllButton();
-    topList_.Hide();
-    ownLog_.Hide();
-    help_.SetVisible(false);
+    lists_.Hide();
+    help_.Hide();
 }
 
 void CGrSlotGame::Hide() {

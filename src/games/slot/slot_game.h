@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "games/shared/balance.h"
 #include "games/slot/chest_game.h"
 #include "games/slot/column.h"
 #include "games/slot/gamble.h"
@@ -35,8 +36,7 @@ public:
     void SetFreeSpins(int count, std::span<const int> lineFlags);
     void PlaySpin(CSlotSpin spin);
     CGrSlotGamble& Gamble() { return gamble_; }
-    CGrSlotList& TopList() { return topList_; }
-    CGrSlotList& OwnLog() { return ownLog_; }
+    CGrSlotLists& Lists() { return lists_; }
 
 private:
     struct Bet {
@@ -93,15 +93,14 @@ private:
     platform::Node& linePictures_;
     platform::Node& jackpotBanner_;
     platform::Node& bigWinBanner_;
-    platform::Node& help_;
     CGrText jackpot_;
     CGrText bigWin_;
     std::array<std::unique_ptr<CGrSlotColumn>, slot::kReelCount> reels_;
     CGrSlotLinePanel lines_;
     CGrSlotChestGame chests_;
     CGrSlotGamble gamble_;
-    CGrSlotList topList_;
-    CGrSlotList ownLog_;
+    CGrSlotLists lists_;
+    CGrPage help_;
 
     int room_ = slot::kTrialRoom;
     bool auto_ = false;
@@ -109,6 +108,7 @@ private:
     std::optional<Bet> sentBet_;  // until it is answered
 
     CSlotSpin spin_;
+    BalanceStamp balanceStamp_{};
     bool playing_ = false;  // from the first reel's start to the end of the last result's hold
     int resultIndex_ = 0;
     int lastReelStarted_ = 0;

@@ -1,27 +1,19 @@
 // The messages of the slot machine. "Quay" is a spin.
 
-#include <algorithm>
-
 #include "core/messages/packet_handler.h"
 #include "core/net/message_type.h"
 #include "core/net/packet.h"
 #include "core/net/socket.h"
-#include "core/state/lobby.h"
+#include "games/shared/balance.h"
+#include "games/shared/rows.h"
 #include "games/slot/slot_game.h"
 #include "ui/entry/lobby.h"
 #include "ui/gui.h"
 
 namespace {
 
-constexpr int kTopRowSize = slot::kTimeWidth + 2 * kNameWidth + kDoubleSize + kIntSize;
-constexpr int kLogRowSize = slot::kTimeWidth + 3 * kDoubleSize;
-
 CGrSlotGame& Screen() {
     return CGui::Inst().SlotGame();
-}
-
-int ReadListLength(CPacket& packet, int rowSize) {
-    return std::min(packet.ReadCount(rowSize), CGrSlotList::kRowCount);
 }
 
 }  // namespace
@@ -65,9 +57,7 @@ void CPacketHandler::ProcessNotifySlotJackPot(CPacket& packet) {
 void CPacketHandler::ProcessGameSlotJackPot(CPacket& packet) {
     ProcessNotifySlotJackPot(packet);
     const int freeSpins = packet.ReadInt();
-    std::vector<int> lineFlags(freeSpins > 0 ? packet.ReadCount(kIntSize) : 0);
-    for (int& flag : lineFlags) flag = packet.ReadInt();
-    Screen().SetFreeSpins(freeSpins, lineFlags);
+    Screen().SetFreeSpins(freeSpins, freeSpins > 0 ? ReadInts(packet) : std::vector<int>());
 }
 
 void CPacketHandler::ProcessSlotQuay(CPacket& packet) {
@@ -83,25 +73,16 @@ void CPacketHandler::ProcessSlotGamex2(CPacket& packet) {
     if (choice == slot::kGambleStop) Screen().Gamble().Close();
     if (choice == 1 || choice == 2) Screen().Gamble().Showx2Select(choice, won, amount, doubling);
 
-    CLobby::Inst().me.gold = packet.ReadDouble();
-    CGui::Inst().SetTaiXiuGold(CLobby::Inst().me.gold);
-    CGui::Inst().UpdateGoldClientAllLobby();
+    const double gold = packet.ReadDouble();
+    StampBalance();
+    CGui::Inst().SetTaiXiuGold(gold);
+    SetAccountGold(gold);
 }
 
 void CPacketHandler::ProcessTopSlot(CPacket& packet) {
-    std::vector<CSlotTopRow> rows(ReadListLength(packet, kTopRowSize));
-    for (CSlotTopRow& row : rows) {
-        row = {packet.ReadString(slot::kTimeWidth), packet.ReadString(kNameWidth),
-               packet.ReadString(kNameWidth), packet.ReadDouble(), packet.ReadInt() == slot::kKindJackpot};
-    }
-    Screen().TopList().UpdateTOP(rows);
+    Screen().Lists().UpdateTOP(ReadRows<slot::TopRow>(packet, slot::kListRows));
 }
 
 void CPacketHandler::ProcessMeSlot(CPacket& packet) {
-    std::vector<CSlotLogRow> rows(ReadListLength(packet, kLogRowSize));
-    for (CSlotLogRow& row : rows) {
-        row = {packet.ReadString(slot::kTimeWidth), packet.ReadDouble(), packet.ReadDouble(),
-               packet.ReadDouble()};
-    }
-    Screen().OwnLog().UpdateME(rows);
+    Screen().Lists().UpdateME(ReadRows<slot::LogRow>(packet, slot::kListRows));
 }

@@ -23,19 +23,15 @@ constexpr float kBannerSeconds = 5;
 constexpr float kEffectSeconds = 3;
 constexpr double kBigWinLineBets = 100;
 
-void SetGold(double gold) {
-    CLobby::Inst().me.gold = gold;
-    CGui::Inst().UpdateGoldClientAllLobby();
-}
-
 }  // namespace
 
 void CGrSlotGame::PlaySpin(CSlotSpin spin) {
     const Bet bet = std::exchange(sentBet_, std::nullopt).value_or(Bet{room_, Stake()});
     const bool hasLeft = !root_->Parent() || bet.room != room_;
     if (bet.room != slot::kTrialRoom) {
+        balanceStamp_ = StampBalance();
         // Whoever has left the room before the answer gets his wins at once.
-        SetGold(spin.balance - (spin.isFree ? 0 : bet.stake) + (hasLeft ? spin.totalWin : 0));
+        SetAccountGold(spin.balance - (spin.isFree ? 0 : bet.stake) + (hasLeft ? spin.totalWin : 0));
     }
     if (hasLeft) return;
 
@@ -135,7 +131,7 @@ void CGrSlotGame::EndSpinIfOver() {
 }
 
 void CGrSlotGame::Credit(double amount) {
-    if (!IsTrial()) SetGold(CLobby::Inst().me.gold + amount);
+    if (!IsTrial() && IsNewest(balanceStamp_)) SetAccountGold(CLobby::Inst().me.gold + amount);
 }
 
 void CGrSlotGame::HideLines() {

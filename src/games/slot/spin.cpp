@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/net/packet.h"
+#include "games/shared/rows.h"
 
 slot::ReelSymbols CSlotResult::SymbolsOfReel(int reel) const {
     slot::ReelSymbols column;
@@ -17,12 +18,6 @@ namespace slot {
 namespace {
 
 constexpr int kSmallestResultSize = 3 * kIntSize + kDoubleSize;
-
-std::vector<int> ReadInts(CPacket& packet) {
-    std::vector<int> numbers(packet.ReadCount(kIntSize));
-    for (int& number : numbers) number = packet.ReadInt();
-    return numbers;
-}
 
 CSlotChests ReadChests(CPacket& packet) {
     CSlotChests chests{.multiplier = packet.ReadInt()};

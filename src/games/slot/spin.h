@@ -16,7 +16,6 @@ inline constexpr int kNoSymbol = -1;
 
 inline constexpr int kKindJackpot = 1;
 inline constexpr int kChestPicks = 10;
-inline constexpr int kTimeWidth = 50;  // in the rows of the two lists
 
 // The double-or-nothing gamble.
 inline constexpr int kGambleStop = -1;  // in place of card 1 or 2

@@ -9,8 +9,8 @@
 #include "core/state/game_logic.h"
 #include "core/state/global.h"
 #include "core/state/lobby.h"
-#include "games/floating/page.h"
 #include "games/floating/stake.h"
+#include "games/shared/page.h"
 #include "games/taixiu/game.h"
 #include "platform/widgets/widget.h"
 #include "ui/gui.h"
@@ -97,10 +97,10 @@ void CGrTaiXiuBetEntry::BindKeys() {
         OnTap(numberPad_.Get<Widget>(key.name),
               [this, key] { SetAmount(taixiu::PressKey(amount_, key.value)); });
 
-    OnTap(quickKeys_.Get<Widget>("Button_8_4"), [this] { SwitchKeys(); });
+    OnTap(quickKeys_.Get<Widget>("Button_8_4"), [this] { OnBtnTaiXiuBetx2Click(); });
     for (Node* keys : {&quickKeys_, &numberPad_}) {
-        OnTap(keys->Get<Widget>("Button_11"), [this] { SwitchKeys(); });
-        OnTap(keys->Get<Widget>("Button_11_0"), [this] { Confirm(); });
+        OnTap(keys->Get<Widget>("Button_11"), [this] { OnBtnTaiXiuBetx2Click(); });
+        OnTap(keys->Get<Widget>("Button_11_0"), [this] { OnBtnOKBetClick(); });
         OnTap(keys->Get<Widget>("Button_11_0_0"), [this] { Cancel(); });
     }
     OnTap(panel_.Get<Widget>("Button_7"), [this] {
@@ -138,7 +138,7 @@ void CGrTaiXiuBetEntry::PickSide(Side side) {
     CCommon::MoveTo(panel_, {std::clamp(at.x, kLeftmost, kRightmost), std::max(at.y, kLowest)}, kMoveSeconds);
 }
 
-void CGrTaiXiuBetEntry::SwitchKeys() {
+void CGrTaiXiuBetEntry::OnBtnTaiXiuBetx2Click() {
     quickKeys_.SetVisible(numberPad_.IsVisible());
     numberPad_.SetVisible(!quickKeys_.IsVisible());
     SetAmount(0);
@@ -158,7 +158,7 @@ void CGrTaiXiuBetEntry::Cancel() {
     SetAmount(0);
 }
 
-void CGrTaiXiuBetEntry::Confirm() {
+void CGrTaiXiuBetEntry::OnBtnOKBetClick() {
     if (const auto refusal = Refusal()) return messageLine_.Show(*refusal);
     CPacketHandler::Inst().RequestTaiXiuBet(amount_, static_cast<int>(side_));
     Clear();

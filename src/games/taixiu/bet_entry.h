@@ -29,10 +29,11 @@ public:
 private:
     void BindKeys();
     void PickSide(taixiu::Side side);
-    void SwitchKeys();
+    // Switches between the quick keys and the number pad.
+    void OnBtnTaiXiuBetx2Click();
     void SetAmount(double amount);
     void Cancel();
-    void Confirm();
+    void OnBtnOKBetClick();
     void LockSideButton();
     // Why the entered bet cannot be placed.
     std::optional<std::string> Refusal() const;

@@ -52,9 +52,9 @@ CGrTaiXiuChat::CGrTaiXiuChat(platform::Node& mainPanel)
     field_.SetPlaceholder("Nhập nội dung");
     root_.SetVisible(false);
 
-    OnTap(mainPanel.Get<Widget>("Button_12"), [this] { Toggle(); });
+    OnTap(mainPanel.Get<Widget>("Button_12"), [this] { OnButtonShowChatClick(); });
     OnTap(root_.Get<Widget>("ButtonClose"), [this] { root_.SetVisible(false); });
-    OnSilentTap(root_.Get<Widget>("ButtonSend"), [this] { Send(); });
+    OnSilentTap(root_.Get<Widget>("ButtonSend"), [this] { OnButtonSendClick(); });
 }
 
 void CGrTaiXiuChat::OnLobbyChat(const std::string& name, const std::string& text) {
@@ -66,7 +66,7 @@ void CGrTaiXiuChat::OnLobbyChat(const std::string& name, const std::string& text
     if (auto* view = dynamic_cast<platform::ScrollView*>(lines_.Parent())) view->ScrollTo(lines_.Height());
 }
 
-void CGrTaiXiuChat::Toggle() {
+void CGrTaiXiuChat::OnButtonShowChatClick() {
     root_.SetVisible(!root_.IsVisible());
     if (!root_.IsVisible()) return;
     const platform::Vec2 at = mainPanel_.Position();
@@ -74,7 +74,7 @@ void CGrTaiXiuChat::Toggle() {
                     kMoveSeconds);
 }
 
-void CGrTaiXiuChat::Send() {
+void CGrTaiXiuChat::OnButtonSendClick() {
     if (field_.Text().empty()) return;
     CSound::PlaySound("sound/click.mp3");
     CPacketHandler::Inst().RequestLobbyChat(field_.Text());

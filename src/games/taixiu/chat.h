@@ -18,8 +18,8 @@ public:
     void OnLobbyChat(const std::string& name, const std::string& text);
 
 private:
-    void Toggle();
-    void Send();
+    void OnButtonShowChatClick();
+    void OnButtonSendClick();
 
     platform::Node& mainPanel_;
     platform::Node& root_;

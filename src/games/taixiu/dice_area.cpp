@@ -7,7 +7,7 @@
 #include "core/messages/packet_handler.h"
 #include "core/state/global.h"
 #include "games/floating/drag.h"
-#include "games/floating/page.h"
+#include "games/shared/page.h"
 #include "games/taixiu/game.h"
 #include "platform/scene/frame_sheet.h"
 #include "platform/scene/label.h"

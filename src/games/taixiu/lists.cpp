@@ -37,9 +37,7 @@ void CGrTaiXiuLists::UpdateTop(const std::vector<taixiu::TopRow>& winners) {
 }
 
 void CGrTaiXiuLists::UpdateLichSu(const std::vector<taixiu::HistoryRow>& bets) {
-    history_.Refill([&](Node& row, int index) {
-        if (index >= std::ssize(bets)) return;
-        const taixiu::HistoryRow& bet = bets[index];
+    history_.Refill(bets, [](Node& row, const taixiu::HistoryRow& bet) {
         SetLabel(row, "TextId", fmt::format("#{}", bet.round));
         SetLabel(row, "TextTime", bet.time);
         SetLabel(row, "TextId_0", bet.side == taixiu::Side::kTai ? "TÀI" : "XỈU");

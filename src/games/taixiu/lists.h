@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "games/floating/page.h"
+#include "games/shared/page.h"
 #include "games/taixiu/records.h"
 
 class CGrTaiXiuLists {

@@ -6,6 +6,8 @@
 #include "core/state/game_logic.h"
 #include "core/state/global.h"
 #include "core/state/lobby.h"
+#include "games/shared/balance.h"
+#include "games/shared/rows.h"
 #include "games/taixiu/game.h"
 #include "games/taixiu/window.h"
 #include "ui/gui.h"
@@ -21,11 +23,6 @@ CTaiXiuGame* Game() {
 
 CGrTaiXiu& Window() {
     return CGui::Inst().TaiXiu();
-}
-
-void ReadRecentResults(CPacket& packet, CTaiXiuGame& game) {
-    game.recentResults.resize(packet.ReadCount(kIntSize));
-    for (int& result : game.recentResults) result = packet.ReadInt();
 }
 
 }  // namespace
@@ -104,7 +101,7 @@ void CPacketHandler::ProcessTaiXiuGame(CPacket& packet) {
     game->xiu.own = packet.ReadDouble();
     game->ownGold = packet.ReadDouble();
     game->dice = taixiu::ReadDice(packet);
-    ReadRecentResults(packet, *game);
+    game->recentResults = ReadInts(packet);
     Window().TaiXiuUpdateGui(*game);
 }
 
@@ -119,16 +116,16 @@ void CPacketHandler::ProcessTaiXiuConfig(CPacket& packet) {
     CTaiXiuGame* game = Game();
     if (!game) return;
     game->round = packet.ReadInt();
-    ReadRecentResults(packet, *game);
+    game->recentResults = ReadInts(packet);
     Window().TaiXiuUpdateConfig(*game);
 }
 
 void CPacketHandler::ProcessTaiXiuUpdateGoldLobby(CPacket& packet) {
-    CLobbyClient& me = CLobby::Inst().me;
-    if (!Game() || packet.ReadInt() != me.userId) return;
-    me.gold = packet.ReadDouble();
-    CGui::Inst().SetTaiXiuGold(me.gold);
-    CGui::Inst().UpdateGoldClientAllLobby();
+    if (!Game() || packet.ReadInt() != CLobby::Inst().me.userId) return;
+    const double gold = packet.ReadDouble();
+    StampBalance();
+    CGui::Inst().SetTaiXiuGold(gold);
+    SetAccountGold(gold);
 }
 
 void CPacketHandler::ProcessTaiXiuUpdateGoldInGame(CPacket& packet) {
@@ -137,12 +134,11 @@ void CPacketHandler::ProcessTaiXiuUpdateGoldInGame(CPacket& packet) {
     const int userId = packet.ReadInt();
     const double gold = packet.ReadDouble();
 
-    if (userId == (table->IsPlaying() ? table->me->userId : CLobby::Inst().me.userId))
+    if (userId == (table->IsPlaying() ? table->me->userId : CLobby::Inst().me.userId)) {
+        StampBalance();
         CGui::Inst().SetTaiXiuGold(gold);
-    if (CGameClient* player = table->GetGameClientById(userId)) {
-        player->gold = gold;
-        CGui::Inst().UpdateGoldInGameClient(*player);
     }
+    SetSeatGold(*table, userId, gold);
 }
 
 void CPacketHandler::ProcessTaiXiuEndGame(CPacket& packet) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "games/floating/rows.h"
+#include "games/shared/rows.h"
 #include "games/taixiu/rules.h"
 
 namespace taixiu {

@@ -40,6 +40,8 @@ long long LastFinishedRound() {
     return CGlobal::Inst().taiXiu->LastFinishedRound();
 }
 
+// Both ends of the strip are wide targets. The newest round's also covers the mark before it, whose own round
+// is reached with the left arrow.
 int RoundsBackAt(float stripX) {
     if (stripX < kOldestBefore) return kRoundsBack;
     if (stripX > kNewestBeyond) return 0;
@@ -85,7 +87,7 @@ CGrTaiXiuRoundDetail::CGrTaiXiuRoundDetail(Node& window, Node& panel)
     : page_(window.Get("Image_lichsu_phien")), root_(page_.Root()) {
     panel.Get<Widget>("PanelPhien").SetTouchHandler([this, &panel](const platform::Touch& touch) {
         if (touch.phase == platform::TouchPhase::Ended)
-            OpenAt(touch.position.x - panel.Position().x - kStripLeft);
+            OnBtnTKPhienClick(touch.position.x - panel.Position().x - kStripLeft);
     });
     OnTap(root_.Get<Widget>("ButtonLeftPhien"), [this] {
         if (round_ > LastFinishedRound() - kRoundsBack) AskForRound(round_ - 1LL);
@@ -109,7 +111,7 @@ void CGrTaiXiuRoundDetail::BindPager() {
     }
 }
 
-void CGrTaiXiuRoundDetail::OpenAt(float stripX) {
+void CGrTaiXiuRoundDetail::OnBtnTKPhienClick(float stripX) {
     CSound::PlaySound("sound/click.mp3");
     ResetTKPhien();
     AskForRound(LastFinishedRound() - RoundsBackAt(stripX));

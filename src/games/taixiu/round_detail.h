@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "games/floating/page.h"
+#include "games/shared/page.h"
 #include "games/taixiu/records.h"
 
 class CGrTaiXiuRoundDetail {
@@ -17,7 +17,7 @@ public:
 
 private:
     void BindPager();
-    void OpenAt(float stripX);
+    void OnBtnTKPhienClick(float stripX);
     void AskForRound(long long round);
     void AskForPage(long long page);
     void ResetTKPhien();

@@ -38,8 +38,8 @@ std::vector<int> PagesAround(int page, int pageCount) {
     if (pageCount < 2) return {};
     const int offered = std::min(pageCount, 3);
     const int first = std::min(std::max(page, 2) - 1, pageCount - offered + 1);
-    std::vector<int> pages;
-    for (int step = 0; step < offered; ++step) pages.push_back(first + step);
+    std::vector<int> pages(offered);
+    for (int step = 0; step < offered; ++step) pages[step] = first + step;
     return pages;
 }
 

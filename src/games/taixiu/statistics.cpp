@@ -27,7 +27,11 @@ constexpr float kLineWidth = 2;
 constexpr platform::Vec2 kFirstRoadCell{17, 144};
 
 float SumHeight(long long sum) {
-    return static_cast<float>((sum - 3) % 16) * 10.8F + 2;
+    constexpr int kLowestSum = 3;
+    constexpr int kSums = 16;
+    constexpr float kStep = 10.8F;
+    constexpr float kBottom = 2;
+    return static_cast<float>((sum - kLowestSum) % kSums) * kStep + kBottom;
 }
 
 float DieHeight(int die) {
@@ -76,7 +80,7 @@ CGrTaiXiuStatistics::CGrTaiXiuStatistics(Node& window, Node& panel)
                  MakeChart("PanelTK_XucXac2", "CheckBox_1_1", "PanelCheck2", kMagenta),
                  MakeChart("PanelTK_XucXac3", "CheckBox_1_2", "PanelCheck3", kRed)} {
     MakeRoad();
-    OnTap(panel.Get<Widget>("Button_1"), [this] { Open(); });
+    OnTap(panel.Get<Widget>("Button_1"), [this] { OnBtnTaiXiuThongKeClick(); });
     for (const char* arrow : {"Button_10", "Button_10_0"}) {
         OnTap(page_.Root().Get<Widget>(arrow), [this] {
             showsRoad_ = !showsRoad_;
@@ -119,7 +123,7 @@ void CGrTaiXiuStatistics::MakeRoad() {
     }
 }
 
-void CGrTaiXiuStatistics::Open() {
+void CGrTaiXiuStatistics::OnBtnTaiXiuThongKeClick() {
     page_.Open();
     SetLabel(page_.Root(), "Text_1", "");
     chartView_.SetVisible(false);
@@ -137,8 +141,8 @@ void CGrTaiXiuStatistics::Draw() {
     chartView_.SetVisible(!showsRoad_);
     roadView_.SetVisible(showsRoad_);
     if (showsRoad_) {
-        DrawRoad();
-        DrawBeads();
+        UpdateThongKeTK1();
+        UpdateThongKeTK2();
     } else {
         DrawLatest();
         DrawCharts();
@@ -181,8 +185,9 @@ void CGrTaiXiuStatistics::DrawChart(const Chart& chart, const PointPlacer& place
     }
 }
 
-void CGrTaiXiuStatistics::DrawRoad() {
+void CGrTaiXiuStatistics::UpdateThongKeTK1() {
     std::vector<long long> sums;
+    sums.reserve(rounds_.size());
     for (const taixiu::PastRound& round : rounds_) sums.push_back(Sum(round.dice));
 
     for (Node* cell : roadCells_) cell->SetVisible(false);
@@ -194,7 +199,7 @@ void CGrTaiXiuStatistics::DrawRoad() {
     tally.Show(roadView_.Get("Sprite_59"), roadView_.Get("Sprite_59_0"));
 }
 
-void CGrTaiXiuStatistics::DrawBeads() {
+void CGrTaiXiuStatistics::UpdateThongKeTK2() {
     const Node& grid = roadView_.Get("BgTK_Dice");
     Tally tally;
     for (int age = 0; age < kBeads; ++age) {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "games/floating/page.h"
+#include "games/shared/page.h"
 #include "games/taixiu/records.h"
 #include "platform/scene/geometry.h"
 
@@ -33,13 +33,13 @@ private:
 
     Chart MakeChart(const char* name, const char* boxName, const char* labelName, platform::Color color);
     void MakeRoad();
-    void Open();
+    void OnBtnTaiXiuThongKeClick();
     void Draw();
     void DrawLatest();
     void DrawChart(const Chart& chart, const PointPlacer& place);
     void DrawCharts();
-    void DrawRoad();
-    void DrawBeads();
+    void UpdateThongKeTK1();  // the road
+    void UpdateThongKeTK2();  // the beads
 
     CGrPage page_;
     platform::Node& chartView_;

@@ -62,9 +62,9 @@ CGrTaiXiu::CGrTaiXiu(platform::Node& parent)
         strip_.push_back(&panel_.Get(fmt::format("FileNode_4_{}", entry)));
 
     OnTap(panel_.Get<Widget>("Button_3"), [this] { help_.Open(); });
-    OnTap(panel_.Get<Widget>("Button_4"), [this] { ClosePanel(); });
+    OnTap(panel_.Get<Widget>("Button_4"), [this] { OnBtnTaiXiuCloseClick(); });
     OnDrag(icon_, icon_, [this](platform::TouchPhase phase, bool isTap) {
-        if (phase == platform::TouchPhase::Ended) OnIconRelease(isTap);
+        if (phase == platform::TouchPhase::Ended) OnBtnTaiXiuPlayClick(isTap);
     });
 }
 
@@ -82,14 +82,14 @@ void CGrTaiXiu::OpenPanel() {
     CPacketHandler::Inst().RequestTaiXiuGame();
 }
 
-void CGrTaiXiu::ClosePanel() {
+void CGrTaiXiu::OnBtnTaiXiuCloseClick() {
     panel_.SetVisible(false);
     lists_.HideTop();
     help_.Hide();
     betEntry_.OfferUnconfirmedBet();
 }
 
-void CGrTaiXiu::OnIconRelease(bool isTap) {
+void CGrTaiXiu::OnBtnTaiXiuPlayClick(bool isTap) {
     if (isTap) {
         CSound::PlaySound("sound/click.mp3");
         OpenPanel();

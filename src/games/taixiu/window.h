@@ -39,8 +39,9 @@ public:
 
 private:
     void OpenPanel();
-    void ClosePanel();
-    void OnIconRelease(bool isTap);
+    void OnBtnTaiXiuCloseClick();
+    // The icon has been let go.
+    void OnBtnTaiXiuPlayClick(bool isTap);
     void TaiXiuResetGui(const CTaiXiuGame& game);
     void ShowStageName(const char* name);
     void ShowRound(long long round);

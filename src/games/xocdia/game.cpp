@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "core/common/common.h"
 #include "core/net/message_type.h"
 #include "core/net/packet.h"
 #include "core/net/socket.h"
+#include "games/shared/rows.h"
 #include "games/xocdia/table.h"
 #include "rules/shared/round_result.h"
 #include "tables/shared/seat.h"
@@ -118,6 +121,7 @@ void CXocDiaGame::SetGameStage(int newStage, int seconds) {
             OfferBank();
             screen.SetTimeStage(stageTime);
             return screen.HideAllButtonControl();
+        default: return;
     }
 }
 
@@ -174,6 +178,7 @@ void CXocDiaGame::OnReceive(CPacket& packet) {
         case MT_XOC_DIA_GAP_DOI: return ProcessXocDiaGapDoi(packet);
         case MT_XOC_DIA_BUY: return ProcessXocDiaBuy(packet);
         case MT_XOC_DIA_LIST_RESULT: return ProcessXocDiaListResult(packet);
+        default: return;
     }
 }
 
@@ -325,7 +330,5 @@ void CXocDiaGame::ProcessXocDiaGameResult(CPacket& packet) {
 }
 
 void CXocDiaGame::ProcessXocDiaListResult(CPacket& packet) {
-    std::vector<int> history(packet.ReadCount(kIntSize));
-    for (int& entry : history) entry = packet.ReadInt();
-    Screen().SetListResult(history);
+    Screen().SetListResult(ReadInts(packet));
 }

@@ -89,8 +89,9 @@ private:
     // table_settlement.cpp
     void ScheduleStep(Step step);
     void RunStep(CXocDiaGame& game);
-    bool CollectLostStakes(CXocDiaGame& game);
-    bool PayWonStakes(CXocDiaGame& game);
+    // The lost stakes are collected, and then the won ones paid. Both tell whether they moved any chip.
+    bool FlyPhinhResultStage0(CXocDiaGame& game);
+    bool FlyPhinhResultStage1(CXocDiaGame& game);
     void UpdateInGameResultAll(const CXocDiaGame& game);
     std::optional<platform::Vec2> CounterpartyPos(CXocDiaGame& game, xocdia::Door door) const;
 

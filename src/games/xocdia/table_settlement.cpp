@@ -47,8 +47,8 @@ void CGrXocDia::ScheduleStep(Step step) {
 
 void CGrXocDia::RunStep(CXocDiaGame& game) {
     switch (step_) {
-        case Step::kCollect: PlayChipsIf(CollectLostStakes(game)); return ScheduleStep(Step::kPay);
-        case Step::kPay: PlayChipsIf(PayWonStakes(game)); return ScheduleStep(Step::kHome);
+        case Step::kCollect: PlayChipsIf(FlyPhinhResultStage0(game)); return ScheduleStep(Step::kPay);
+        case Step::kPay: PlayChipsIf(FlyPhinhResultStage1(game)); return ScheduleStep(Step::kHome);
         case Step::kHome: PlayChipsIf(chips_.SendAllHome()); return ScheduleStep(Step::kResults);
         case Step::kResults: return UpdateInGameResultAll(game);
     }
@@ -63,7 +63,7 @@ std::optional<Vec2> CGrXocDia::CounterpartyPos(CXocDiaGame& game, Door door) con
     return holder ? std::optional(GetClientPos(game.SeatOf(*holder))) : std::nullopt;
 }
 
-bool CGrXocDia::CollectLostStakes(CXocDiaGame& game) {
+bool CGrXocDia::FlyPhinhResultStage0(CXocDiaGame& game) {
     bool moved = false;
     if (const std::optional<Door> sold = game.SoldDoor(); sold && !game.lastBuyer && game.XocDiaGetBanker()) {
         game.ReturnStakes(*sold);
@@ -78,7 +78,7 @@ bool CGrXocDia::CollectLostStakes(CXocDiaGame& game) {
     return moved;
 }
 
-bool CGrXocDia::PayWonStakes(CXocDiaGame& game) {
+bool CGrXocDia::FlyPhinhResultStage1(CXocDiaGame& game) {
     bool moved = false;
     for (const Door door : kDoors) {
         const std::optional<Vec2> payer = CounterpartyPos(game, door);

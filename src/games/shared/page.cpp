@@ -1,19 +1,14 @@
-#include "games/floating/page.h"
+#include "games/shared/page.h"
 
 #include "platform/scene/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/widgets/pop_in.h"
 #include "ui/widgets/tap.h"
 
-namespace {
-
-constexpr float kRowPitch = 38;
-
-}  // namespace
-
-CGrPage::CGrPage(platform::Node& root, std::function<void()> onClosed) : root_(root) {
+CGrPage::CGrPage(platform::Node& root, const PageStyle& style, std::function<void()> onClosed)
+    : root_(root), popsIn_(style.popsIn) {
     Hide();
-    OnTap(root.Get<platform::Widget>("ButtonClose"), [&root, onClosed = std::move(onClosed)] {
+    OnTap(root.Get<platform::Widget>(style.closeButton), [&root, onClosed = std::move(onClosed)] {
         root.SetVisible(false);
         if (onClosed) onClosed();
     });
@@ -21,7 +16,7 @@ CGrPage::CGrPage(platform::Node& root, std::function<void()> onClosed) : root_(r
 
 void CGrPage::Open() {
     root_.SetVisible(true);
-    PopIn(root_);
+    if (popsIn_) PopIn(root_);
 }
 
 void CGrPage::Hide() {
@@ -29,11 +24,14 @@ void CGrPage::Hide() {
 }
 
 CGrListPage::CGrListPage(platform::Node& root, int rowCount, std::vector<std::string_view> columns,
-                         std::function<void()> onClosed)
-    : CGrPage(root, std::move(onClosed)), rowCount_(rowCount), columns_(std::move(columns)) {}
+                         const PageStyle& style, std::function<void()> onClosed)
+    : CGrPage(root, style, std::move(onClosed)),
+      rowCount_(rowCount),
+      rowPitch_(style.rowPitch),
+      columns_(std::move(columns)) {}
 
 void CGrListPage::Refill(const CGrRowList::Filler& fill) {
-    if (!rows_) rows_.emplace(Root().Get<platform::ScrollView>("ScrollView_2"), rowCount_, kRowPitch);
+    if (!rows_) rows_.emplace(Root().Get<platform::ScrollView>("ScrollView_2"), rowCount_, rowPitch_);
     rows_->Fill(rowCount_, [&](platform::Node& row, int index) {
         if (platform::Node* stripe = row.Find("Image_3_0")) stripe->SetVisible(index % 2 == 1);
         for (const std::string_view column : columns_) SetLabel(row, column, "...");

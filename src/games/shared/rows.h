@@ -1,4 +1,4 @@
-// Reading the lists that the mini games' pages show.
+// Reading the lists in the games' messages.
 #pragma once
 
 #include <algorithm>
@@ -8,6 +8,13 @@
 #include "core/net/packet.h"
 
 inline constexpr int kTimeWidth = 50;
+
+// A count and that many numbers.
+inline std::vector<int> ReadInts(CPacket& packet) {
+    std::vector<int> numbers(packet.ReadCount(kIntSize));
+    for (int& number : numbers) number = packet.ReadInt();
+    return numbers;
+}
 
 // A count and that many rows, of which no more than `limit` are read. A Row has a kWireSize and a Read.
 template <typename Row>

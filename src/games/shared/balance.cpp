@@ -1,0 +1,31 @@
+#include "games/shared/balance.h"
+
+#include "core/state/game_logic.h"
+#include "core/state/lobby.h"
+#include "ui/gui.h"
+
+namespace {
+
+unsigned balancesReported = 0;
+
+}  // namespace
+
+BalanceStamp StampBalance() {
+    return BalanceStamp{++balancesReported};
+}
+
+bool IsNewest(BalanceStamp stamp) {
+    return stamp == BalanceStamp{balancesReported};
+}
+
+void SetAccountGold(double gold) {
+    CLobby::Inst().me.gold = gold;
+    CGui::Inst().UpdateGoldClientAllLobby();
+}
+
+void SetSeatGold(CGameLogic& table, int userId, double gold) {
+    CGameClient* player = table.GetGameClientById(userId);
+    if (!player) return;
+    player->gold = gold;
+    CGui::Inst().UpdateGoldInGameClient(*player);
+}
