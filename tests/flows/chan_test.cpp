@@ -3,19 +3,18 @@
 #include <climits>
 #include <random>
 
-#include "platform/scene/sprite.h"
+#include <fmt/format.h>
+
 #include "rules/chan/game.h"
 #include "standin/table.h"
 #include "support/card_flow.h"
 #include "support/chan_cards.h"
 #include "tables/chan/table.h"
-#include "tables/shared/seat.h"
 #include "ui/gui.h"
 
 namespace {
 
 using platform::Vec2;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -89,10 +88,6 @@ protected:
         return fmt::format("{}", fmt::join(names, " "));
     }
 
-    static bool IsMarked(int seat, SeatMark mark) {
-        return CGui::Inst().GetClient(seat).Root().Get("Stamps").Children()[StampIndex(mark)]->IsShown();
-    }
-
     // The records of a snapshot: chair 0 has drawn a card and made a chíu, and the local player has eaten.
     static Wire& AddRecords(Wire& message, bool seated) {
         Add(message.Int(IdOf(0), 15, 1, 4), "9s1").Int(1);
@@ -103,14 +98,6 @@ protected:
             .Int(4, 2, 0, 1, 0, 0, /*eaten*/ 1, 0)
             .Int(4, 1, 0, 1, 0, 0, 0, 0);
         return seated ? Add(message, "8v 2s 2s") : message;
-    }
-
-private:
-    static int StampIndex(SeatMark mark) {
-        int index = 0;
-        for (int earlier = 0; earlier < static_cast<int>(mark); ++earlier)
-            index += LookOf(SeatMark{earlier}).clipped;
-        return index;
     }
 };
 
@@ -136,7 +123,7 @@ TEST_F(Chan, ANewcomerPlaysARoundFromTheRitualToTheResult) {
         ASSERT_TRUE(moves < 20 && PlayUntil(hasMove, 30));
         Animate(.35);
         const CChanCardSet hand = game.CardsOf(*game.me).hand;
-        const std::optional<CChanCard> offered = game.CardToEat();
+        const CChanCard offered = game.CardToEat().value_or(CChanCard{});
         if (IsEnabled("ButtonDanh")) {
             tapCard(hand.GetLast());
             Tap("ButtonDanh");
@@ -144,8 +131,8 @@ TEST_F(Chan, ANewcomerPlaysARoundFromTheRitualToTheResult) {
             Tap("ButtonU");
         } else if (canChiu()) {
             Tap("ButtonChiu");
-        } else if (hand.Contains(*offered) && hand.CountValue(offered->value) == 1) {
-            tapCard(*offered);
+        } else if (hand.Contains(offered) && hand.CountValue(offered.value) == 1) {
+            tapCard(offered);
             Tap("ButtonAn");
         } else {
             Tap(IsEnabled("ButtonBoc") ? "ButtonBoc" : "ButtonDuoi");
@@ -222,7 +209,7 @@ TEST_F(Chan, ASelectedCardStaysRaisedAndEatsOnlyWhatItMay) {
     EXPECT_THAT(PivotsOf("8n"), ElementsAre(Vec2{23, 86}));
     EXPECT_THAT(PivotsOf("8v"), ElementsAre(Vec2{23, 46}));
     EXPECT_TRUE(Shows("Bạn vừa treo tranh quân Bát Văn"));
-    EXPECT_TRUE(IsMarked(0, SeatMark::kTreoTranh));
+    EXPECT_TRUE(SeatHasMark(0, SeatMark::kTreoTranh));
     EXPECT_EQ(EnabledButtons(), "Danh");
     Tap("ButtonDanh");
     EXPECT_THAT(Sent(), IsEmpty());
@@ -265,7 +252,7 @@ TEST_F(Chan, APenalisedPlayerKeepsNoButton) {
     GiveTurn(kMyId, kDiscard);
     Push(Add(Wire(1207).Int(kMyId, kMyId), "9s").Int(/*bỏ ù*/ 1, /*báo*/ 1, /*reason*/ 4));
     EXPECT_TRUE(Shows("Bị Báo! Không ăn đúng chắn, đánh đi..."));
-    EXPECT_TRUE(IsMarked(0, SeatMark::kBoU) && IsMarked(0, SeatMark::kBao));
+    EXPECT_TRUE(SeatHasMark(0, SeatMark::kBoU) && SeatHasMark(0, SeatMark::kBao));
 
     Wire claims(1213);
     Add(Add(claims.Int(2, /*has left*/ 999), "1s").Int(IdOf(2)), "5n");
@@ -275,7 +262,7 @@ TEST_F(Chan, APenalisedPlayerKeepsNoButton) {
         EXPECT_EQ(EnabledButtons(), "") << message.type;
     }
     EXPECT_TRUE(Shows("Ghế 2 đã chọn Ù quân Ngũ Văn"));
-    EXPECT_TRUE(IsMarked(1, SeatMark::kU));
+    EXPECT_TRUE(SeatHasMark(1, SeatMark::kU));
 }
 
 TEST_F(Chan, AFalseWinAndADrawAreShownUntilTheNextRound) {
@@ -327,7 +314,8 @@ TEST_F(Chan, TheDeclarationPanelSlidesAsideAndDoesNotOutliveItsRound) {
         Tap("ToggleThong");
         Tap("DeclarationPanel/ButtonClose");
         Animate(.4);
-        EXPECT_EQ(Driver().Find("ButtonOpen")->center, (Vec2{62, 220}));
+        const auto handle = Driver().Find("ButtonOpen");
+        EXPECT_TRUE(handle && handle->center == (Vec2{62, 220}));
         Tap("ButtonOpen");
         EXPECT_EQ(TextOf("TextSummary"), " Thông,");
         end();

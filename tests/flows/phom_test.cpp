@@ -1,5 +1,7 @@
 // Phỏm through taps. The local player sits on chair 1, so chairs 2, 3 and 0 are seats 1, 2 and 3.
 
+#include <fmt/format.h>
+
 #include "core/state/lobby.h"
 #include "standin/table.h"
 #include "support/card_flow.h"
@@ -52,11 +54,11 @@ protected:
 
     // The shown buttons of a move, with a minus before those that are disabled.
     std::string Buttons() {
-        std::string shown;
+        std::vector<std::string> shown;
         for (const std::string name : {"Pick", "Put", "Eat", "Down", "Send"}) {
-            if (IsShown("Button" + name)) shown += (IsEnabled("Button" + name) ? " " : " -") + name;
+            if (IsShown("Button" + name)) shown.push_back(IsEnabled("Button" + name) ? name : "-" + name);
         }
-        return shown.empty() ? shown : shown.substr(1);
+        return fmt::format("{}", fmt::join(shown, " "));
     }
 
     static std::string Raised() {
@@ -252,7 +254,7 @@ TEST_F(Phom, ANewcomerWatchesThenPlaysARoundAgainstTheStandIn) {
     EXPECT_TRUE(Shows("Chờ ván sau"));
     ASSERT_TRUE(PlayUntil([&] { return IsShown("ButtonSort"); }, 300));
 
-    const auto roundIsOver = [&] { return SeatText(0, "MoneyChange") != "" && !IsShown("ButtonSort"); };
+    const auto roundIsOver = [&] { return !SeatText(0, "MoneyChange").empty() && !IsShown("ButtonSort"); };
     const auto myTurn = [&] { return SeatShows(0, "TurnTimer") && IsShown("ButtonSort"); };
     for (int moves = 0; PlayUntil([&] { return myTurn() || roundIsOver(); }) && !roundIsOver(); ++moves) {
         ASSERT_LT(moves, 20);

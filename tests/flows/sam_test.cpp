@@ -1,35 +1,28 @@
 // Sâm through taps. The local player sits on chair 1, so chairs 2 and 0 are seats 1 and 4.
 
 #include "standin/table.h"
-#include "support/card_flow.h"
+#include "support/shedding_flow.h"
 
 namespace {
 
-using platform::Vec2;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* kHand = "3s 4d 5s 7s 9c 9d Js Ks Kh 2h";
-constexpr const char* kCardCount = "NumberBg/Text1";
 
-class Sam : public CardFlow {
+class Sam : public SheddingFlow {
 protected:
+    Sam() : SheddingFlow(/*dealType=*/1106, /*playType=*/1103) {}
+
     void SitDown(int stage = 0) { ScriptTable(GameId::kSam, {0, 2}, 1, stage); }
 
     void Deal() {
         SitDown();
         Push(Wire(65).Int(2, 3));
-        Wire deal(1106);
-        Push(AddCountedCards(deal, Cards("2h Kh Ks Js 9d 9c 7s 5s 4d 3s")));
-        Animate(kDealSeconds);
+        DealHand(kHand);
     }
 
     void GiveTurn(int userId, bool leads = false) { Push(Wire(1107).Int(userId, 20, leads)); }
-
-    void Plays(int userId, std::string_view cards, bool closesTrick = false) {
-        Push(AddCountedCards(Wire(1103).Int(userId), Cards(cards)).Int(closesTrick));
-        Animate(kMoveSeconds);
-    }
 };
 
 TEST_F(Sam, TheDeclarationWindowTakesOneAnswerAndTheResultJudgesIt) {
@@ -49,13 +42,7 @@ TEST_F(Sam, TheDeclarationWindowTakesOneAnswerAndTheResultJudgesIt) {
     EXPECT_FALSE(IsShown("ButtonSam") || IsShown("ProgressBar"));
 
     Wire result(1101);
-    result.Int(1, kMyId, 1, 70, 20, 0, 0)
-        .Double(140'000)
-        .Double(40'000)
-        .Double(0)
-        .Text("u", 30)
-        .Text("U", 30);
-    Push(result.Int(1, 1121));
+    Push(AddResult(result.Int(1), kMyId, 40'000).Int(/*succeeded*/ 1, 1121));
     EXPECT_EQ(SeatText(0, "MoneyChange"), "+40.000");
     EXPECT_TRUE(IsShown("SamSuccess/Sprite_7"));
     EXPECT_FALSE(IsShown("Sprite_6") || IsShown("ButtonSort") || SeatHasMark(0, SeatMark::kRegister));
@@ -121,8 +108,8 @@ TEST_F(Sam, RejoiningRestoresEachStage) {
     Push(AddCards(snapshot.Int(1, IdOf(0)), Cards("9h")).Int(kMyId, 12));
     Animate(kMoveSeconds);
     EXPECT_EQ(FacesIn(CardPlace::kDown), "9h");
-    EXPECT_EQ(SeatText(1, kCardCount), "1");
-    EXPECT_EQ(SeatText(4, kCardCount), "");
+    EXPECT_EQ(CardCountAt(1), "1");
+    EXPECT_EQ(CardCountAt(4), "");
     TapCards("Js");
     Tap("ButtonPut");
     EXPECT_THAT(Sent(), ElementsAre(Wire(1105).Int(1, 9, 0)));

@@ -2,7 +2,7 @@
 
 #include "core/state/lobby.h"
 #include "standin/table.h"
-#include "support/card_flow.h"
+#include "support/shedding_flow.h"
 
 namespace {
 
@@ -12,43 +12,30 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* kHand = "3s 4d 5s 5c 7s 8c 9d Js Jc Jd Ks Kh 2h";
-constexpr const char* kCardCount = "NumberBg/Text1";
 
-class TienLen : public CardFlow {
+class TienLen : public SheddingFlow {
 protected:
+    TienLen() : SheddingFlow(/*dealType=*/502, /*playType=*/504) {}
+
     void SitDown(int stage = 0) { ScriptTable(GameId::kTienLen, {0, 2, 3}, 1, stage); }
 
     void StartRound() {
         SitDown();
-        CCardSet dealt = Cards(kHand);
-        std::ranges::reverse(dealt);
-        Wire deal(502);
-        Push(AddCountedCards(deal, dealt));
-        Animate(kDealSeconds);
+        DealHand(kHand);
         Push(Wire(65).Int(4, 0));
     }
 
     void GiveTurn(int userId) { Push(Wire(501).Int(userId, 20)); }
-
-    void Plays(int userId, std::string_view cards, bool newTrick = false) {
-        Push(AddCountedCards(Wire(504).Int(userId), Cards(cards)).Int(newTrick));
-        Animate(kMoveSeconds);
-    }
-
-    static Wire& AddResult(Wire& message, int userId, double change) {
-        message.Int(userId, /*rank*/ 1, /*experience*/ 70, /*gained*/ 20, 0, 0);
-        return message.Double(100'000 + change).Double(change).Double(0).Text("user", 30).Text("Tên mới", 30);
-    }
 };
 
 TEST_F(TienLen, TheDealLaysTheHandOutByValueAndSortSwitchesTheOrder) {
     StartRound();
     EXPECT_EQ(FacesAt(0), kHand);
     EXPECT_EQ(PositionOf("3s"), (Vec2{-510, -160}));
-    EXPECT_EQ(SeatText(0, kCardCount), "");
+    EXPECT_EQ(CardCountAt(0), "");
     for (const int seat : {1, 2, 3}) {
         EXPECT_EQ(BacksAt(seat), 13);
-        EXPECT_EQ(SeatText(seat, kCardCount), "13");
+        EXPECT_EQ(CardCountAt(seat), "13");
     }
 
     TapCards("2h");
@@ -68,7 +55,7 @@ TEST_F(TienLen, OnlyAPlayThatBeatsTheTableIsSent) {
     Plays(IdOf(0), "6s 6h");
     EXPECT_EQ(PositionOf("6s"), (Vec2{-14, 10}));
     EXPECT_EQ(BacksAt(3), 11);
-    EXPECT_EQ(SeatText(3, kCardCount), "11");
+    EXPECT_EQ(CardCountAt(3), "11");
 
     GiveTurn(kMyId);
     EXPECT_TRUE(SeatShows(0, "TurnTimer"));
@@ -127,12 +114,12 @@ TEST_F(TienLen, PassesEndTheTrickAndAChopIsPaidFor) {
 
 TEST_F(TienLen, TheResultOpensTheHandsAndItsBannerDoesNotOutstayTheTable) {
     StartRound();
-    Plays(IdOf(2), "3c 4c 5d 6c 7c 8d 9c Tc Jh Qc", /*newTrick=*/true);
+    Plays(IdOf(2), "3c 4c 5d 6c 7c 8d 9c Tc Jh Qc", /*closesTrick=*/true);
     Push(AddCountedCards(Wire(509).Int(IdOf(2)), Cards("3h 9h Ah As")));
     Animate(kMoveSeconds);
     EXPECT_EQ(FacesAt(1), "3h 9h Ah");
     EXPECT_EQ(PositionOf("Ah"), (Vec2{340, 70}));
-    EXPECT_EQ(SeatText(2, kCardCount), "");
+    EXPECT_EQ(CardCountAt(2), "");
 
     Wire result(508);
     AddResult(result.Int(3), /*has left*/ 999, -1000);
@@ -179,7 +166,7 @@ TEST_F(TienLen, AWatcherSeesBacksCountsAndPlaysButNoButtons) {
     Push(AddCards(Wire(242).Int(2, IdOf(0), 7, IdOf(2), 4).Int(1, IdOf(2)), Cards("9h")).Int(IdOf(0), 12));
     EXPECT_TRUE(Shows("Chờ ván sau"));
     EXPECT_TRUE(SeatShows(0, "TurnTimer"));
-    EXPECT_EQ(SeatText(0, kCardCount), "7");
+    EXPECT_EQ(CardCountAt(0), "7");
 
     Plays(IdOf(0), "Ks");
     GiveTurn(IdOf(2));
@@ -193,7 +180,9 @@ TEST_F(TienLen, ATouchThatOutlastsTheTableDoesNothing) {
     for (const char* target : {"ButtonPut", "ButtonSort", "2_co"}) {
         StartRound();
         GiveTurn(kMyId);
-        const Vec2 point = Driver().Find(target).value().center;
+        const auto found = Driver().Find(target);
+        if (!found) FAIL() << target;
+        const Vec2 point = found->center;
         Driver().TouchDown(point);
         Push(Wire(58).Int(kMyId));
         Driver().TouchUp(point);

@@ -199,7 +199,7 @@ private:
     void MoveFor(int chair) {
         if (CanWin(chair) || CanChiu(chair)) return Call(chair);
         const CChanCardSet& hand = players_[chair].hand;
-        if (turnKind_ == TurnKind::kDiscard) return Discard(chair, *chan::GetCardAlone(players_[chair]));
+        if (turnKind_ == TurnKind::kDiscard) return Discard(chair, chan::SortGetCardAlone(hand).GetLast());
         if (chan::CountKind(hand, OpenCard()) == 1) {
             const CChanCard twin = hand[hand.GetCardIndex(OpenCard())];
             if (CanEat(chair, twin)) return Eat(chair, twin);
@@ -274,14 +274,14 @@ private:
     void Claim(int chair) {
         Interrupt();
         winner_ = chair;
-        players_[chair].claim = openRow_ == kNoChair ? CChanCard{} : OpenCard();
+        winningCard_ = openRow_ == kNoChair ? CChanCard{} : OpenCard();
         SetStage(chan::kStageClaims, kClaimSeconds, [this] { AskToDeclare(); });
         CPacket claims(MT_CHAN_U);
         Broadcast(WriteClaim(claims.WriteInt(1)));
     }
 
     CPacket& WriteClaim(CPacket& packet) const {
-        return chan::WriteCard(packet.WriteInt(IdAt(winner_)), *players_[winner_].claim);
+        return chan::WriteCard(packet.WriteInt(IdAt(winner_)), winningCard_);
     }
 
     void AskToDeclare() {
@@ -368,6 +368,7 @@ private:
     int openRow_ = kNoChair;  // the chair whose last front card can still be taken
     int discardRow_ = kNoChair;
     int winner_ = kNoChair;
+    CChanCard winningCard_;  // hidden for a win on the hand alone
 };
 
 }  // namespace

@@ -71,6 +71,7 @@ void CChanGame::OnReceive(CPacket& packet) {
         case MT_CHAN_U: return ProcessU(packet);
         case MT_CHAN_XUONG: return ProcessXuong(packet);
         case MT_CHAN_RESULT: return ProcessResult(packet);
+        default: return;
     }
 }
 
@@ -93,14 +94,14 @@ void CChanGame::SetGameStage(int newStage, int time) {
             if (!CardsOf(*me).arranged) screen.Cards().ArrangeHoldCard(*this, /*fresh=*/true);
             return screen.DisableAllButton();
         case chan::kStageClaims:
-            screen.HideAllTimeTurn();
-            if (IsPlaying() && !CardsOf(*me).bao) screen.ChanDisableAllButtonCallU();
+            screen.ChanGsCallU(*this);
             return screen.ChanShowText("Chờ xem có ai Ù không ...");
         case chan::kStageDeclaring:
             screen.HideAllTimeTurn();
             screen.ShowStockViewButton();
             return screen.Cards().ResetTimeBar();
         case kStageResult: return screen.EndRound();
+        default: return;
     }
 }
 
@@ -215,13 +216,12 @@ void CChanGame::ProcessResult(CPacket& packet) {
         if (!player) continue;
         StoreResult(*player, row);
         line = ResultLine(*player);
-        Screen().UpdateInGameClient(*player);
-        Screen().ShowClientResult(*player);
+        Screen().ChanUpdateInGameResult(*player);
     }
     const auto falseWin = chan::FalseWin{packet.ReadInt()};
 
     if (drawn) return Screen().ChanShowText("Hòa cả làng ... ");
-    if (winner) Screen().ResultBoard().Show(*winner, declaration_, score, falseWin, lines);
+    if (winner) Screen().ResultBoard().ChanShowXuongResult(*winner, declaration_, score, falseWin, lines);
 }
 
 // --- Requests

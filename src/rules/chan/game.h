@@ -63,6 +63,8 @@ public:
     void RequestChanXuong() const;
 
 private:
+    static constexpr int kClaimSize = kIntSize + chan::kCardSize;
+
     static CGrChan& Screen();
     static bool ReadFlag(CPacket& packet) { return packet.ReadInt() == 1; }
     static CChanCardSet HiddenHand(int count);
@@ -95,6 +97,7 @@ private:
     void MarkBoU(const CGameClient& player, const std::string& notice);
     void BreakUpPair(const CGameClient& giver, int group, const CChanCard& taken);
     void FinishMove(const CGameClient& mover, ChanMove move);
+    void SetButtonsAfter(const CGameClient& mover, ChanMove move);
     void DisableButtonsIfBao();
 
     // The running round, for a player who rejoins or comes to watch (game_snapshot.cpp).

@@ -60,8 +60,7 @@ void CChanGame::ProcessPutCard(CPacket& packet) {
 
     if (ReadFlag(packet) && !CardsOf(*discarder).boU) MarkBoU(*discarder, "Bạn vừa bỏ ù!");
     ReadBao(packet, *discarder);
-    Screen().Cards().LeaveHand(*this, *discarder, tableCard_);
-    Screen().Cards().Offer(tableCard_);
+    Screen().Cards().ChanPutCard(*this, *discarder, tableCard_);
     FinishMove(*discarder, ChanMove::kDiscard);
     CSound::PlaySound("sound/DanhBai.mp3");
 }
@@ -73,8 +72,7 @@ void CChanGame::ProcessPickCard(CPacket& packet) {
     CardsOf(*drawer).frontRow.Add(tableCard_);
     ReadStockCount(packet);
 
-    Screen().Cards().LeaveStock(tableCard_);
-    Screen().Cards().Offer(tableCard_);
+    Screen().Cards().ChanPickCard(tableCard_);
     FinishMove(*drawer, ChanMove::kDraw);
     CSound::PlaySound("sound/DanhBai.mp3");
 }
@@ -152,10 +150,9 @@ void CChanGame::BreakUpPair(const CGameClient& giver, int group, const CChanCard
 
 void CChanGame::ProcessUnderCard(CPacket& packet) {
     const CGameClient* passer = ReadPlayer(packet);
-    if (!passer || !IsPlaying()) return;
+    if (!passer) return;
     if (IsMe(*passer)) Screen().Cards().ResetTimeBar();
-    Screen().ChanSetStageButton(ChanMove::kPass, IsMe(*passer));
-    DisableButtonsIfBao();
+    SetButtonsAfter(*passer, ChanMove::kPass);
 }
 
 // Once the local player has put down a card of his own, he has let every live card go.
@@ -165,8 +162,16 @@ void CChanGame::FinishMove(const CGameClient& mover, ChanMove move) {
         selected_.reset();
         cards.ResetTimeBar();
     }
-    cards.ArrangeAllClients(*this, /*newest=*/move == ChanMove::kTake ? CChanCard{} : tableCard_);
-    if (IsPlaying()) Screen().ChanSetStageButton(move, IsMe(mover));
+    cards.ArrangCardAllClient(*this, /*newest=*/move == ChanMove::kTake ? CChanCard{} : tableCard_);
+    SetButtonsAfter(mover, move);
+}
+
+void CChanGame::SetButtonsAfter(const CGameClient& mover, ChanMove move) {
+    if (IsMe(mover)) {
+        Screen().ChanSetStageButton(move);
+    } else if (IsPlaying()) {
+        Screen().ChanSetStageButtonU(move);
+    }
     DisableButtonsIfBao();
 }
 
@@ -196,7 +201,7 @@ void CChanGame::MarkBoU(const CGameClient& player, const std::string& notice) {
 }
 
 void CChanGame::ProcessU(CPacket& packet) {
-    for (int claims = packet.ReadCount(kIntSize + chan::kCardSize); claims > 0; --claims) {
+    for (int claims = packet.ReadCount(kClaimSize); claims > 0; --claims) {
         if (const CGameClient* claimant = ReadClaim(packet)) Screen().ShowMark(*claimant, SeatMark::kU);
     }
     if (IsPlaying()) Screen().ChanDisableAllButtonCallU();

@@ -61,8 +61,7 @@ void CChanGame::ProcessSnapshot(CPacket& packet, Snapshot kind) {
             Screen().ShowStock();
             ReadStockCount(packet);
             ReadPlayerRecords(packet, kind, players);
-            for (int claims = packet.ReadCount(kIntSize + chan::kCardSize); claims > 0; --claims)
-                ReadClaim(packet);
+            for (int claims = packet.ReadCount(kClaimSize); claims > 0; --claims) ReadClaim(packet);
             Screen().ChanShowCallU(*this);
             break;
         case chan::kStageDeclaring:
@@ -70,6 +69,7 @@ void CChanGame::ProcessSnapshot(CPacket& packet, Snapshot kind) {
             ReadPlayerRecords(packet, kind, players);
             ReadWinner(packet);
             break;
+        default: break;
     }
     if (kind == Snapshot::kRejoining) Screen().HideTimeStart();
 }

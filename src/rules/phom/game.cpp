@@ -51,12 +51,11 @@ void CPhomGame::RequestEatCard() {
 // The card stays the one to discard until the server confirms that it has gone.
 void CPhomGame::RequestTalaPutCard() {
     if (!cardToDiscard_) return Table().ShowNotifyPopup("Bạn chưa chọn quân bài!");
-    if (!CPhomRule::CheckPutCard(Mine().hand, *cardToDiscard_)) {
-        return Table().ShowNotifyPopup("Đánh bài không hợp lệ!");
-    }
+    const CCard card = *cardToDiscard_;
+    if (!CPhomRule::CheckPutCard(Mine().hand, card)) return Table().ShowNotifyPopup("Đánh bài không hợp lệ!");
     Table().SetButtonPutCardDisable();
     CPacket request(MT_REQUEST_TALA_PUT_CARD);
-    CSocket::Inst().Send(WriteCard(request, *cardToDiscard_));
+    CSocket::Inst().Send(WriteCard(request, card));
     selected_.Reset();
 }
 

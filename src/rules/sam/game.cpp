@@ -5,7 +5,6 @@
 #include "core/services/sound.h"
 #include "rules/sam/messages.h"
 #include "rules/sam/plays.h"
-#include "rules/shared/card_wire.h"
 #include "tables/sam/table.h"
 #include "ui/gui.h"
 
@@ -17,15 +16,7 @@ CGrSam& Table() {
 
 }  // namespace
 
-CGameSam::CGameSam() : CSheddingGame(GameId::kSam, sam::kHandSize) {}
-
-CGrSheddingTable& CGameSam::Screen() const {
-    return Table();
-}
-
-void CGameSam::SortByColor(CCardSet& hand) const {
-    sam::SortByColor(hand);
-}
+CGameSam::CGameSam() : CSheddingGame(GameId::kSam, Table(), sam::kHandSize, sam::SortByColor) {}
 
 void CGameSam::OnReceive(CPacket& packet) {
     switch (packet.Type()) {
@@ -45,14 +36,8 @@ void CGameSam::OnReceive(CPacket& packet) {
     }
 }
 
-void CGameSam::SetGameStage(int newStage, int time) {
-    stage = newStage;
-    stageTime = static_cast<float>(time);
+void CGameSam::OnStageEntered() {
     switch (stage) {
-        case kStageWaiting:
-            ResetData();
-            Table().Reset();
-            break;
         case sam::kStageDeclaring:
             if (!viewer) {
                 Table().ShowButtonRegister(stageTime);
@@ -64,10 +49,7 @@ void CGameSam::SetGameStage(int newStage, int time) {
             Table().HideTimeBar();
             Table().HideButtonRegister();
             break;
-        case kStageResult:
-            Table().HideAllTimeTurn();
-            Table().HideTimeBar();
-            break;
+        case kStageResult: Table().HideTimeBar(); break;
         default: break;
     }
 }
@@ -81,8 +63,7 @@ void CGameSam::RequestLeftSamRegister() {
 }
 
 void CGameSam::RequestSamPutCard(const CCardSet& cards) {
-    CPacket request(MT_SAM_REQUEST_PUT_CARD);
-    CSocket::Inst().Send(WriteCountedCards(request, cards));
+    SendPlay(MT_SAM_REQUEST_PUT_CARD, cards);
 }
 
 void CGameSam::RequestSamLeftTurn() {
@@ -130,11 +111,7 @@ void CGameSam::ProcessSamGameData(CPacket& packet) {
             break;
         case sam::kStagePlaying:
             ReadHands(packet, players, Snapshot::kRejoining);
-            ReadTableCards(packet);
-            Table().ArrangeDownCard();
-            ReadTurn(packet);
-            Table().SetButtonSortCardNormal();
-            if (IsMyTurn()) Table().SetTurnButtonsNormal();
+            ReadTrick(packet, Snapshot::kRejoining);
             break;
         default: break;
     }
@@ -152,8 +129,7 @@ void CGameSam::ProcessViewerData(CPacket& packet) {
             break;
         case sam::kStagePlaying:
             ReadHands(packet, players, Snapshot::kWatching);
-            ReadTableCards(packet);
-            ReadTurn(packet);
+            ReadTrick(packet, Snapshot::kWatching);
             break;
         default: break;
     }

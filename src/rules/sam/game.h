@@ -9,7 +9,6 @@ public:
     CGameSam();
 
     void OnReceive(CPacket& packet) override;
-    void SetGameStage(int newStage, int time) override;
 
     // Declares Sâm, and declines to.
     void RequestSamRegister();
@@ -18,8 +17,7 @@ public:
     void RequestSamLeftTurn();
 
 private:
-    CGrSheddingTable& Screen() const override;
-    void SortByColor(CCardSet& hand) const override;
+    void OnStageEntered() override;
 
     void ProcessSamSetTurn(CPacket& packet);
     // Returns the player who declared, if he is at the table.

@@ -3,8 +3,6 @@
 namespace sam {
 namespace {
 
-constexpr int kFour = 4;
-
 bool Holds(const CCardSet& cards, int value) {
     return cards.CountValue(value) > 0;
 }
@@ -20,6 +18,11 @@ bool IsStraight(const CCardSet& sorted) {
     const int wrapped = CountWrapped(sorted);
     return IsRun(sorted.Slice(0, sorted.Size() - wrapped), 1) &&
            (wrapped == 0 || sorted[0].value == kValueThree);
+}
+
+bool IsTwoFours(const CCardSet& sorted) {
+    return sorted.Size() == 2 * kSuitCount && IsRun(sorted.Slice(0, kSuitCount), kSuitCount) &&
+           IsRun(sorted.Slice(kSuitCount, kSuitCount), kSuitCount);
 }
 
 // Orders the plays of one kind and size. A straight from the ace is the lowest, and one from the two the
@@ -59,13 +62,8 @@ CCardSet GetWrappedStraight(const CCardSet& sorted) {
 
 Combination CheckValidCard(const CCardSet& cards) {
     const CCardSet sorted = cards.SortedByValue();
-    const int size = sorted.Size();
-    if (size == 1) return Combination::kSingle;
-    if (size == 2 && IsRun(sorted, 2)) return Combination::kPair;
-    if (size == 3 && IsRun(sorted, 3)) return Combination::kTriple;
-    const auto isFourAt = [&](int first) { return IsRun(sorted.Slice(first, kFour), kFour); };
-    if (size == kFour && isFourAt(0)) return Combination::kFourOfAKind;
-    if (size == 2 * kFour && isFourAt(0) && isFourAt(kFour)) return Combination::kTwoFours;
+    if (const auto kind = CheckOneValue<Combination>(sorted); kind != Combination::kNone) return kind;
+    if (IsTwoFours(sorted)) return Combination::kTwoFours;
     return IsStraight(sorted) ? Combination::kStraight : Combination::kNone;
 }
 

@@ -16,6 +16,15 @@ inline constexpr int kShortestStraight = 3;
 // width 2 and length 1, a straight a run of width 1.
 bool IsRun(const CCardSet& sorted, int width);
 
+// The game's name for one to four cards of one value, and `kNone` for any other cards in value order.
+template <typename Combination>
+Combination CheckOneValue(const CCardSet& sorted) {
+    constexpr Combination kBySize[] = {Combination::kSingle, Combination::kPair, Combination::kTriple,
+                                       Combination::kFourOfAKind};
+    const int size = sorted.Size();
+    return size <= kSuitCount && IsRun(sorted, size) ? kBySize[size - 1] : Combination::kNone;
+}
+
 // A finder takes cards in value order and returns those of one combination, or none.
 using CombinationFinder = CCardSet (*)(const CCardSet& sorted);
 

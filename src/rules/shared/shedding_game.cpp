@@ -1,5 +1,6 @@
 #include "rules/shared/shedding_game.h"
 
+#include "core/net/socket.h"
 #include "core/services/sound.h"
 #include "core/state/lobby.h"
 #include "rules/shared/card_wire.h"
@@ -23,8 +24,20 @@ void ShowPayment(CGameClient& player, double change) {
 
 }  // namespace
 
-CSheddingGame::CSheddingGame(GameId game, int handSize)
-    : CGameLogic(game), handSize_(handSize), hands_(*this) {}
+CSheddingGame::CSheddingGame(GameId game, CGrSheddingTable& screen, int handSize,
+                             GroupArrangement sortByColor)
+    : CGameLogic(game), screen_(screen), handSize_(handSize), sortByColor_(sortByColor), hands_(*this) {}
+
+void CSheddingGame::SetGameStage(int newStage, int time) {
+    stage = newStage;
+    stageTime = static_cast<float>(time);
+    if (stage == kStageWaiting) {
+        ResetData();
+        screen_.Reset();
+    }
+    if (stage == kStageResult) screen_.HideAllTimeTurn();
+    OnStageEntered();
+}
 
 void CSheddingGame::ResetData() {
     CGameLogic::ResetData();
@@ -40,11 +53,16 @@ void CSheddingGame::SelectCard(CCard card) {
 void CSheddingGame::ArrangeCard() {
     if (!me) return;
     if (groupsNext_) {
-        SortByColor(MyHand());
+        sortByColor_(MyHand());
     } else {
         MyHand().SortByValue();
     }
     groupsNext_ = !groupsNext_;
+}
+
+void CSheddingGame::SendPlay(int type, const CCardSet& cards) {
+    CPacket request(type);
+    CSocket::Inst().Send(WriteCountedCards(request, cards));
 }
 
 CCardSet CSheddingGame::HiddenHand(int count) const {
@@ -59,7 +77,7 @@ void CSheddingGame::ProcessSetCard(CPacket& packet) {
     }
     groupsNext_ = false;
     ArrangeCard();
-    Screen().SetCard();
+    screen_.SetCard();
     CSound::PlaySound("sound/sound_deal_10.mp3");
 }
 
@@ -67,8 +85,8 @@ bool CSheddingGame::ReadTurn(CPacket& packet) {
     CGameClient* player = ReadPlayer(packet);
     if (!player) return false;
     turnHolder = player;
-    Screen().HideAllTimeTurn();
-    Screen().ShowTimeTurn(SeatOf(*player), static_cast<float>(packet.ReadInt()));
+    screen_.HideAllTimeTurn();
+    screen_.ShowTimeTurn(SeatOf(*player), static_cast<float>(packet.ReadInt()));
     return true;
 }
 
@@ -80,7 +98,7 @@ void CSheddingGame::ProcessPutCard(CPacket& packet) {
 
     tableCards_ = ReadCountedCards(packet);
     for (const CCard& card : tableCards_) hands_[*player].Remove(player == me ? card : CCard{});
-    Screen().PutCard(*player);
+    screen_.PutCard(*player);
 
     if (const bool newTrick = ReadFlag(packet); newTrick) return CloseTrick();
     CSound::PlaySound("sound/DanhBai.mp3");
@@ -93,12 +111,12 @@ bool CSheddingGame::ProcessLeftTurn(CPacket& packet) {
         return false;
     }
     if (!passer) return false;
-    Screen().ShowLeftTurn(SeatOf(*passer));
+    screen_.ShowLeftTurn(SeatOf(*passer));
     if (const bool trickOver = ReadFlag(packet); !trickOver) return false;
 
     const bool paid = ReadTrickPayment(packet, *passer);
     CloseTrick();
-    Screen().HideLeftTurn();
+    screen_.HideLeftTurn();
     return paid;
 }
 
@@ -125,20 +143,20 @@ void CSheddingGame::ProcessOpenCard(CPacket& packet) {
     const CGameClient* player = ReadPlayer(packet);
     if (!player || player == me) return;
     for (const CCard& card : ReadCountedCards(packet)) hands_[*player].Reveal(card);
-    Screen().ArrangeOpenCard(*player);
-    Screen().HideCardCount();
+    screen_.ArrangeOpenCard(*player);
+    screen_.HideCardCount();
 }
 
 void CSheddingGame::ReadResults(CPacket& packet) {
-    Screen().HideCardCount();
+    screen_.HideCardCount();
     for (int rows = packet.ReadCount(kNamedResultRowSize); rows > 0; --rows) {
         const NamedResultRow row = ReadNamedResultRow(packet);
         CGameClient* player = GetGameClientById(row.userId);
         if (!player) continue;
         StoreResult(*player, row);
         if (player == me) PlayResultSound(row.goldChange);
-        Screen().ShowClientResult(*player);
-        Screen().UpdateInGameClient(*player);
+        screen_.ShowClientResult(*player);
+        screen_.UpdateInGameClient(*player);
     }
 }
 
@@ -146,9 +164,9 @@ void CSheddingGame::BeginSnapshot(Snapshot kind) {
     ResetData();
     CGrCardHolder& cards = CGui::Inst().CardHolder();
     cards.Reset();
-    if (kind == Snapshot::kWatching) return Screen().ShowTextViewing();
+    if (kind == Snapshot::kWatching) return screen_.ShowTextViewing();
     cards.EnableInput();
-    Screen().HideTimeStart();
+    screen_.HideTimeStart();
 }
 
 void CSheddingGame::ReadHands(CPacket& packet, int players, Snapshot kind, bool fullHands) {
@@ -165,12 +183,19 @@ void CSheddingGame::ReadHands(CPacket& packet, int players, Snapshot kind, bool 
         cards.SetVisible(true);
         cards.Distribute2(*player);
         if (faceUp) cards.ArrangeHoldCard(*player);
-        Screen().ShowCardCount(SeatOf(*player), hand.Size());
+        screen_.ShowCardCount(SeatOf(*player), hand.Size());
     }
 }
 
-void CSheddingGame::ReadTableCards(CPacket& packet) {
+// A watcher is shown only the plays that follow.
+void CSheddingGame::ReadTrick(CPacket& packet, Snapshot kind) {
     const int count = packet.ReadInt();
     packet.Skip(kIntSize);  // who played them
     tableCards_ = ReadCards(packet, count);
+    ReadTurn(packet);
+    if (kind == Snapshot::kWatching) return;
+
+    screen_.ArrangeDownCard();
+    screen_.SetButtonSortCardNormal();
+    if (IsMyTurn()) screen_.SetTurnButtonsNormal();
 }

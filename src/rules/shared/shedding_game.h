@@ -12,6 +12,7 @@ class CGrSheddingTable;
 
 class CSheddingGame : public CGameLogic {
 public:
+    void SetGameStage(int newStage, int time) final;
     void ResetData() override;
 
     int HandSize() const { return handSize_; }
@@ -31,11 +32,15 @@ public:
     void ArrangeCard();
 
 protected:
-    CSheddingGame(GameId game, int handSize);
+    // A game's way of arranging a hand in groups.
+    using GroupArrangement = void (*)(CCardSet& hand);
 
-    virtual CGrSheddingTable& Screen() const = 0;
-    // The game's arrangement in groups.
-    virtual void SortByColor(CCardSet& hand) const = 0;
+    CSheddingGame(GameId game, CGrSheddingTable& screen, int handSize, GroupArrangement sortByColor);
+
+    // What the game adds to a change of stage.
+    virtual void OnStageEntered() = 0;
+
+    static void SendPlay(int type, const CCardSet& cards);
 
     CCardSet& MyHand() { return hands_[*me]; }
     CGameClient* ReadPlayer(CPacket& packet) { return GetGameClientById(packet.ReadInt()); }
@@ -58,14 +63,17 @@ protected:
     static int ReadPlayerCount(CPacket& packet) { return packet.ReadCount(kIntSize); }
     // Reads and lays out so many hands. `fullHands` is for the snapshots that carry no card counts.
     void ReadHands(CPacket& packet, int players, Snapshot kind, bool fullHands = false);
-    void ReadTableCards(CPacket& packet);
+    // Reads the cards to beat and the turn.
+    void ReadTrick(CPacket& packet, Snapshot kind);
 
 private:
     CCardSet HiddenHand(int count) const;
     void CloseTrick();
     bool ReadTrickPayment(CPacket& packet, CGameClient& passer);
 
+    CGrSheddingTable& screen_;
     const int handSize_;
+    const GroupArrangement sortByColor_;
     PerChair<CCardSet> hands_;
     CCardSet tableCards_;
     CCardSet selected_;

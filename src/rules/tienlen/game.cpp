@@ -3,7 +3,6 @@
 #include "core/net/message_type.h"
 #include "core/net/socket.h"
 #include "core/services/sound.h"
-#include "rules/shared/card_wire.h"
 #include "rules/tienlen/messages.h"
 #include "rules/tienlen/plays.h"
 #include "rules/tienlen/suggestions.h"
@@ -22,20 +21,12 @@ CGrTLMN& Table() {
 
 }  // namespace
 
-CGameTLMN::CGameTLMN() : CSheddingGame(GameId::kTienLen, tienlen::kHandSize) {}
-
-CGrSheddingTable& CGameTLMN::Screen() const {
-    return Table();
-}
-
-void CGameTLMN::SortByColor(CCardSet& hand) const {
-    tienlen::SortByColor(hand);
-}
+CGameTLMN::CGameTLMN() : CSheddingGame(GameId::kTienLen, Table(), tienlen::kHandSize, tienlen::SortByColor) {}
 
 void CGameTLMN::OnReceive(CPacket& packet) {
     switch (packet.Type()) {
-        case MT_GAME_DATA: ProcessGameData(packet); break;
-        case MT_VIEWER_DATA: ProcessViewerData(packet); break;
+        case MT_GAME_DATA: ProcessSnapshot(packet, Snapshot::kRejoining); break;
+        case MT_VIEWER_DATA: ProcessSnapshot(packet, Snapshot::kWatching); break;
         case MT_TLMN_SET_CARD: ProcessSetCard(packet); break;
         case MT_TLMN_SET_TURN: ProcessSetTurn(packet); break;
         case MT_TLMN_PUT_CARD:
@@ -51,28 +42,13 @@ void CGameTLMN::OnReceive(CPacket& packet) {
     }
 }
 
-void CGameTLMN::SetGameStage(int newStage, int time) {
-    stage = newStage;
-    stageTime = static_cast<float>(time);
-    switch (stage) {
-        case kStageWaiting:
-            ResetData();
-            Table().Reset();
-            break;
-        case tienlen::kStagePlaying:
-            if (!viewer) Table().SetButtonSortCardNormal();
-            break;
-        case kStageResult:
-            Table().HideButtonControl();
-            Table().HideAllTimeTurn();
-            break;
-        default: break;
-    }
+void CGameTLMN::OnStageEntered() {
+    if (stage == tienlen::kStagePlaying && !viewer) Table().SetButtonSortCardNormal();
+    if (stage == kStageResult) Table().HideButtonControl();
 }
 
 void CGameTLMN::RequestTLMNPutCard(const CCardSet& cards) {
-    CPacket request(MT_REQUEST_TLMN_PUT_CARD);
-    CSocket::Inst().Send(WriteCountedCards(request, cards));
+    SendPlay(MT_REQUEST_TLMN_PUT_CARD, cards);
 }
 
 void CGameTLMN::RequestTLMNLeftTurn() {
@@ -101,19 +77,8 @@ void CGameTLMN::ProcessGameResult(CPacket& packet) {
     Table().HideAllTimeTurn();
 }
 
-void CGameTLMN::ProcessGameData(CPacket& packet) {
-    BeginSnapshot(Snapshot::kRejoining);
-    ReadHands(packet, ReadPlayerCount(packet), Snapshot::kRejoining);
-    ReadTableCards(packet);
-    Table().ArrangeDownCard();
-    ReadTurn(packet);
-    Table().SetButtonSortCardNormal();
-    if (IsMyTurn()) Table().SetTurnButtonsNormal();
-}
-
-void CGameTLMN::ProcessViewerData(CPacket& packet) {
-    BeginSnapshot(Snapshot::kWatching);
-    ReadHands(packet, ReadPlayerCount(packet), Snapshot::kWatching);
-    ReadTableCards(packet);
-    ReadTurn(packet);
+void CGameTLMN::ProcessSnapshot(CPacket& packet, Snapshot kind) {
+    BeginSnapshot(kind);
+    ReadHands(packet, ReadPlayerCount(packet), kind);
+    ReadTrick(packet, kind);
 }

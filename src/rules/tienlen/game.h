@@ -9,17 +9,14 @@ public:
     CGameTLMN();
 
     void OnReceive(CPacket& packet) override;
-    void SetGameStage(int newStage, int time) override;
 
     void RequestTLMNPutCard(const CCardSet& cards);
     void RequestTLMNLeftTurn();
 
 private:
-    CGrSheddingTable& Screen() const override;
-    void SortByColor(CCardSet& hand) const override;
+    void OnStageEntered() override;
 
     void ProcessSetTurn(CPacket& packet);
     void ProcessGameResult(CPacket& packet);
-    void ProcessGameData(CPacket& packet);
-    void ProcessViewerData(CPacket& packet);
+    void ProcessSnapshot(CPacket& packet, Snapshot kind);
 };

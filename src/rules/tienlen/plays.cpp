@@ -45,11 +45,8 @@ CCardSet GetLowestPairRun(const CCardSet& sorted, int cardCount) {
 
 Combination CheckValidCard(const CCardSet& cards) {
     const CCardSet sorted = cards.SortedByValue();
+    if (const auto kind = CheckOneValue<Combination>(sorted); kind != Combination::kNone) return kind;
     const int size = sorted.Size();
-    if (size == 1) return Combination::kSingle;
-    if (size == 2 && IsRun(sorted, 2)) return Combination::kPair;
-    if (size == 3 && IsRun(sorted, 3)) return Combination::kTriple;
-    if (size == 4 && IsRun(sorted, 4)) return Combination::kFourOfAKind;
     if (size < kShortestStraight || sorted.GetLast().value == kValueTwo) return Combination::kNone;
     if (IsRun(sorted, 1)) return Combination::kStraight;
     return size >= kThreePairs && IsRun(sorted, 2) ? Combination::kPairRun : Combination::kNone;

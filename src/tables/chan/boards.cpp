@@ -25,6 +25,7 @@ constexpr Vec2 kHeadlinePos{568, 360};
 constexpr float kHeadlineHeight = 76;
 constexpr Vec2 kFirstLinePos{568, 310};
 constexpr float kResultLineStep = 25;
+constexpr float kResultLineHeight = 27;
 constexpr float kResultTextWidth = 280;
 constexpr Vec2 kClosePos{568, 185};
 
@@ -90,11 +91,12 @@ CGrChanResultBoard::CGrChanResultBoard(platform::Node& table) : root_(chan::AddA
     Hide();
 }
 
-void CGrChanResultBoard::Show(const CGameClient& winner, const CChanDeclaration& declaration, int score,
-                              chan::FalseWin falseWin, std::span<const std::string> lines) {
+void CGrChanResultBoard::ChanShowXuongResult(const CGameClient& winner, const CChanDeclaration& declaration,
+                                             int score, chan::FalseWin falseWin,
+                                             std::span<const std::string> lines) {
     chan::FitText(*headline_, Headline(winner, declaration, score, falseWin), kHeadlineHeight);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        chan::FitText(*lines_[i], i < lines.size() ? lines[i] : "", kResultLineStep + 2);
+        chan::FitText(*lines_[i], i < lines.size() ? lines[i] : "", kResultLineHeight);
     }
     root_.SetVisible(true);
 

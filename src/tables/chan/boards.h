@@ -42,8 +42,8 @@ public:
     CGrChanResultBoard& operator=(const CGrChanResultBoard&) = delete;
 
     // `falseWin` counts only when the winner has lost gold. There is room for four lines.
-    void Show(const CGameClient& winner, const CChanDeclaration& declaration, int score,
-              chan::FalseWin falseWin, std::span<const std::string> lines);
+    void ChanShowXuongResult(const CGameClient& winner, const CChanDeclaration& declaration, int score,
+                             chan::FalseWin falseWin, std::span<const std::string> lines);
     // The calls go on.
     void Hide();
     void StopCalls() { calls_.clear(); }

@@ -91,10 +91,6 @@ CGrChanCard* CGrChanCardHolder::Lay(const CChanCard& card, const Spot& spot, Mot
 
 // --- Live cards
 
-void CGrChanCardHolder::Offer(const CChanCard& card) {
-    if (CGrChanCard* picture = GetGrCard(card)) picture->ShowBar();
-}
-
 bool CGrChanCardHolder::IsLive(const CChanCard& card) {
     const CGrChanCard* picture = GetGrCard(card);
     return picture && picture->IsLive();
@@ -150,8 +146,13 @@ void CGrChanCardHolder::OnCardClick(const CChanCard& card) {
 
 // --- The rows
 
-void CGrChanCardHolder::LeaveStock(const CChanCard& card) {
-    Lay(card, {kStockPos, kHandScale}, Motion::kAtOnce);
+void CGrChanCardHolder::ChanPickCard(const CChanCard& card) {
+    if (CGrChanCard* picture = Lay(card, {kStockPos, kHandScale}, Motion::kAtOnce)) picture->ShowBar();
+}
+
+void CGrChanCardHolder::ChanPutCard(const CChanGame& game, const CGameClient& player, const CChanCard& card) {
+    LeaveHand(game, player, card);
+    if (CGrChanCard* picture = GetGrCard(card)) picture->ShowBar();
 }
 
 void CGrChanCardHolder::LeaveHand(const CChanGame& game, const CGameClient& player, const CChanCard& card) {
@@ -163,7 +164,7 @@ void CGrChanCardHolder::HideCard(const CChanCard& card) {
     if (CGrChanCard* picture = GetGrCard(card)) picture->Reset();
 }
 
-void CGrChanCardHolder::ArrangeAllClients(CChanGame& game, const CChanCard& newest) {
+void CGrChanCardHolder::ArrangCardAllClient(CChanGame& game, const CChanCard& newest) {
     for (const int seat : kSeatsBackToFront) {
         for (const CGameClient& player : game.Players()) {
             if (game.SeatOf(player) == seat) ArrangeRows(game, player, newest, Motion::kMoving);
@@ -182,20 +183,24 @@ void CGrChanCardHolder::ChanArrangeGameData(CChanGame& game, const CGameClient& 
 void CGrChanCardHolder::ArrangeRows(CChanGame& game, const CGameClient& player, const CChanCard& newest,
                                     Motion motion) {
     const int seat = game.SeatOf(player);
-    const CChanCardSet& frontRow = game.CardsOf(player).frontRow;
+    const auto columnTop = [seat](int group, int groups) {
+        return chan::GetGroupCardPos(seat, group, groups);
+    };
+    ArrangeDownCard(game.CardsOf(player).frontRow, seat, newest, motion);
+    ArrangeGroupCard(game.CardsOf(player).eatenRow, columnTop, motion);
+}
+
+void CGrChanCardHolder::ArrangeDownCard(const CChanCardSet& frontRow, int seat, const CChanCard& newest,
+                                        Motion motion) {
     for (int i = 0; i < frontRow.Size(); ++i) {
         const Vec2 place = chan::GetDownCardPos(seat, i, frontRow.Size());
         const bool isNewest = frontRow[i].IsSameCard(newest);
         Lay(frontRow[i], isNewest ? Spot{place - kNewestDrop, kNewestScale} : Spot{place, kRowScale}, motion);
     }
-    const auto columnTop = [seat](int group, int groups) {
-        return chan::GetGroupCardPos(seat, group, groups);
-    };
-    ArrangeGroups(game.CardsOf(player).eatenRow, columnTop, motion);
 }
 
 template <typename ColumnTop>
-void CGrChanCardHolder::ArrangeGroups(const CChanCardSet& eatenRow, ColumnTop columnTop, Motion motion) {
+void CGrChanCardHolder::ArrangeGroupCard(const CChanCardSet& eatenRow, ColumnTop columnTop, Motion motion) {
     const int groups = eatenRow.Size() < 2 ? 0 : eatenRow.GetLast().group;
     float drop = kPlainDrop;
     for (const CChanCard& card : eatenRow) {
@@ -226,10 +231,10 @@ void CGrChanCardHolder::ArrangeHoldCallUCard(const CChanCardSet& hand, const CCh
         }
         Lay(sorted[i], {pivot, kShownScale, degrees}, Motion::kAtOnce);
     }
-    ArrangeGroups(eatenRow, chan::GetDeclaredGroupPos, Motion::kAtOnce);
+    ArrangeGroupCard(eatenRow, chan::GetDeclaredGroupPos, Motion::kAtOnce);
 }
 
-void CGrChanCardHolder::ToggleStockView(const CChanCardSet& stock) {
+void CGrChanCardHolder::ArrangeNocCard(const CChanCardSet& stock) {
     if (stockView_.IsVisible()) return CloseStockView();
     stockView_.SetVisible(true);
     for (int i = 0; i < stock.Size(); ++i) {

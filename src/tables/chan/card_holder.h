@@ -23,7 +23,6 @@ public:
     void Reset();
 
     // A card that has just been drawn or discarded is live, and can be won on, until its bar has run out.
-    void Offer(const CChanCard& card);
     bool IsLive(const CChanCard& card);
     void ResetTimeBar();
     void ShowClaimed(const CChanCard& card);
@@ -33,12 +32,13 @@ public:
     // Sorts the local player's hand and fans it out. A fresh fan opens from the middle.
     void ArrangeHoldCard(CChanGame& game, bool fresh = false);
 
-    // These two put a card where its next move starts.
-    void LeaveStock(const CChanCard& card);
+    // These three put a card where its next move starts. A drawn or discarded card also becomes live.
+    void ChanPickCard(const CChanCard& card);
+    void ChanPutCard(const CChanGame& game, const CGameClient& player, const CChanCard& card);
     void LeaveHand(const CChanGame& game, const CGameClient& player, const CChanCard& card);
     void HideCard(const CChanCard& card);
     // Moves every card to its place. The newest one stands out in its row.
-    void ArrangeAllClients(CChanGame& game, const CChanCard& newest);
+    void ArrangCardAllClient(CChanGame& game, const CChanCard& newest);
     // Puts one player's cards in their places at once.
     void ChanArrangeGameData(CChanGame& game, const CGameClient& player);
 
@@ -46,7 +46,7 @@ public:
     void ArrangeHoldCallUCard(const CChanCardSet& hand, const CChanCardSet& eatenRow,
                               const CChanCard& winningCard);
     // Opens the view of these cards, or closes it.
-    void ToggleStockView(const CChanCardSet& stock);
+    void ArrangeNocCard(const CChanCardSet& stock);
 
 private:
     enum class Motion { kAtOnce, kMoving };
@@ -61,8 +61,9 @@ private:
     CGrChanCard* Lay(const CChanCard& card, const Spot& spot, Motion motion);
     void ArrangeFan(CChanGame& game, Motion motion);
     void ArrangeRows(CChanGame& game, const CGameClient& player, const CChanCard& newest, Motion motion);
+    void ArrangeDownCard(const CChanCardSet& frontRow, int seat, const CChanCard& newest, Motion motion);
     template <typename ColumnTop>
-    void ArrangeGroups(const CChanCardSet& eatenRow, ColumnTop columnTop, Motion motion);
+    void ArrangeGroupCard(const CChanCardSet& eatenRow, ColumnTop columnTop, Motion motion);
 
     void OnCardClick(const CChanCard& card);
     void CloseStockView();

@@ -63,7 +63,8 @@ Vec2 GetDistributePos(int seat) {
 }
 
 float GetFanAngle(int index, int count) {
-    return static_cast<float>(index * kFanStep - kFanStep * (count - 1) / 2);
+    const int fanStart = -kFanStep * (count - 1) / 2;  // in whole degrees
+    return static_cast<float>(fanStart + index * kFanStep);
 }
 
 Vec2 AlongFan(float degrees, float distance) {

@@ -113,8 +113,7 @@ void CGrChanDistributeHolder::OnFrame(float dt) {
     }
     SpreadLeftHalf();
     SpreadRightHalf();
-    if (phase_ == Phase::kSpreading && StandsAt(kHalf - 1, kLastLeftPile) &&
-        StandsAt(kDeckSize - 1, kDeckSpot)) {
+    if (IsFinishDistribute()) {
         JoinHalves();
         Begin(Phase::kChoosingStock);
     }
@@ -167,6 +166,11 @@ void CGrChanDistributeHolder::SpreadRightHalf() {
     if (!StandsAt(nextRight_, RightPileOf(nextRight_))) return;
     nextRight_ += nextRight_ < kFirstSingle ? 2 : 1;
     MoveToPile(nextRight_, kDeckSize, RightPileOf(nextRight_));
+}
+
+bool CGrChanDistributeHolder::IsFinishDistribute() const {
+    return phase_ == Phase::kSpreading && StandsAt(kHalf - 1, kLastLeftPile) &&
+           StandsAt(kDeckSize - 1, kDeckSpot);
 }
 
 void CGrChanDistributeHolder::JoinHalves() {

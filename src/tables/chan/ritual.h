@@ -49,6 +49,7 @@ private:
     bool StandsAt(int back, int pile) const;
     void SpreadLeftHalf();
     void SpreadRightHalf();
+    bool IsFinishDistribute() const;
     void JoinHalves();
 
     void AskChooser(CChanGame& game, std::string_view task);

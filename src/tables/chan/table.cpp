@@ -74,6 +74,11 @@ void CGrChan::ChanShownCountNoc(int count) {
     stockCounter_.SetVisible(true);
 }
 
+void CGrChan::ChanGsCallU(CChanGame& game) {
+    HideAllTimeTurn();
+    if (game.IsPlaying() && !game.CardsOf(*game.me).bao) ChanDisableAllButtonCallU();
+}
+
 void CGrChan::ChanShowCallU(CChanGame& game) {
     std::vector<std::string> lines;
     for (const CGameClient& player : game.Players()) {
@@ -96,6 +101,11 @@ void CGrChan::ChanShowXuong(CChanGame& game, const CGameClient& winner, const CC
     }
     declarationPanel_.ShowBgXuong(game.Declaration());
     centreBoard_.ShowText("Xin mời xướng ... ", kDeclaringTextRise);
+}
+
+void CGrChan::ChanUpdateInGameResult(const CGameClient& player) {
+    UpdateInGameClient(player);
+    ShowClientResult(player);
 }
 
 void CGrChan::EndRound() {

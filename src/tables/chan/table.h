@@ -35,18 +35,23 @@ public:
     void ShowStock() { stock_.SetVisible(true); }
     void ChanShownCountNoc(int count);
     void ChanShowText(const std::string& text) { centreBoard_.ShowText(text, 0); }
+    // The play has stopped for claims of the win.
+    void ChanGsCallU(CChanGame& game);
     // Lists who has claimed the win.
     void ChanShowCallU(CChanGame& game);
     // Shows the winner's cards, and lets him declare if he is the local player.
     void ChanShowXuong(CChanGame& game, const CGameClient& winner, const CChanCard& winningCard);
+    void ChanUpdateInGameResult(const CGameClient& player);
     void EndRound();
 
-    // The states of the buttons (table_buttons.cpp). These five show all six first, and the stock with them.
+    // The states of the buttons (table_buttons.cpp). Each of these shows all six first, and the stock with
+    // them.
     void DisableAllButton();
     void ChanShowButtonTurn(const CChanGame& game);
     void ChanShowButtonNotTurn();
-    // After a move by the local player, or by another.
-    void ChanSetStageButton(ChanMove move, bool mine);
+    // After a move by the local player, and after one by another.
+    void ChanSetStageButton(ChanMove move);
+    void ChanSetStageButtonU(ChanMove move);
     // While claims are heard, whoever was in the play may add his own.
     void ChanDisableAllButtonCallU();
 

@@ -76,19 +76,19 @@ void CGrChan::ChanShowButtonNotTurn() {
     SetAvailable({win_, chiu_}, true);
 }
 
-void CGrChan::ChanSetStageButton(ChanMove move, bool mine) {
-    if (!mine) {
-        ShowAllButton();
-        SetAvailable({pick_, under_, eat_, put_}, false);
-        if (move != ChanMove::kTake) SetAvailable({win_, chiu_}, true);
-        return;
-    }
+void CGrChan::ChanSetStageButton(ChanMove move) {
     DisableAllButton();
     if (move == ChanMove::kDraw) SetAvailable({chiu_, eat_, win_, under_}, true);
     if (move == ChanMove::kTake) {
         under_->SetVisible(false);
         SetButtonNormal(*put_);
     }
+}
+
+void CGrChan::ChanSetStageButtonU(ChanMove move) {
+    ShowAllButton();
+    SetAvailable({pick_, under_, eat_, put_}, false);
+    if (move != ChanMove::kTake) SetAvailable({win_, chiu_}, true);
 }
 
 void CGrChan::ChanDisableAllButtonCallU() {
@@ -154,6 +154,6 @@ void CGrChan::OnButtonStockViewClick() {
     const CChanGame* game = chan::CurrentGame();
     if (!game || game->StockCount() <= 1) return;
     if (game->stage == CGameLogic::kStageResult || game->stage == chan::kStageDeclaring) {
-        cards_.ToggleStockView(game->ShownStock());
+        cards_.ArrangeNocCard(game->ShownStock());
     }
 }

@@ -70,7 +70,8 @@ private:
     // Another player's card sets out from `from`, and the local player's from where it lies.
     void TakeFromHand(CCard card, int seat, platform::Vec2 from, CardPlace place);
     void ArrangeHiddenHand(const CGameClient& player);
-    void ArrangeRow(const CPhomCardSet& cards, int seat, CardPlace place);
+    void ArrangeDownCardPhom(const CPhomCardSet& discards, int seat);
+    void ArrangeGroupCard(const CPhomCardSet& laid, int seat);
     void ArrangeEatCard(const CGameClient& player);
 
     platform::Widget& sortButton_;

@@ -65,6 +65,10 @@ float PileStart(int seat, int count) {
     }
 }
 
+void GlideIntoRow(CGrCard& picture, Vec2 spot) {
+    picture.MoveTo(spot, kRowSeconds);
+}
+
 // Turns the cards up, small and each in front of the one before, and hands each its spot in a row.
 template <typename Move>
 void LayOutRow(CGrCardHolder& pictures, const CPhomCardSet& cards, int seat, CardPlace place, Vec2 spot,
@@ -191,8 +195,8 @@ void CGrPhom::ArrangePhomCardHolder(const CGameClient& player) {
     const int seat = Game().SeatOf(player);
     const CPhomClient& cards = Game().CardsOf(player);
     if (!IsMySeat(seat)) ArrangeHiddenHand(player);
-    ArrangeRow(cards.discards, seat, CardPlace::kDown);
-    ArrangeRow(cards.laid, seat, CardPlace::kMeld);
+    ArrangeDownCardPhom(cards.discards, seat);
+    ArrangeGroupCard(cards.laid, seat);
     if (IsMySeat(seat)) return ArrangeHoldCard();
     if (cards.laid.IsEmpty()) ArrangeEatCard(player);
 }
@@ -237,13 +241,14 @@ void CGrPhom::ArrangeHiddenHand(const CGameClient& player) {
     }
 }
 
-void CGrPhom::ArrangeRow(const CPhomCardSet& cards, int seat, CardPlace place) {
-    const bool melds = place == CardPlace::kMeld;
-    Vec2 first = melds ? kAnchors[seat].melds : kAnchors[seat].discards;
-    first.x += PileStart(seat, cards.Size());
-    if (IsMySeat(seat)) first.y += melds ? kMyMeldsRise : kMyDiscardsRise;
-    LayOutRow(Cards(), cards, seat, place, first,
-              [](CGrCard& picture, Vec2 spot) { picture.MoveTo(spot, kRowSeconds); });
+void CGrPhom::ArrangeDownCardPhom(const CPhomCardSet& discards, int seat) {
+    const Vec2 offset{PileStart(seat, discards.Size()), IsMySeat(seat) ? kMyDiscardsRise : 0};
+    LayOutRow(Cards(), discards, seat, CardPlace::kDown, kAnchors[seat].discards + offset, GlideIntoRow);
+}
+
+void CGrPhom::ArrangeGroupCard(const CPhomCardSet& laid, int seat) {
+    const Vec2 offset{PileStart(seat, laid.Size()), IsMySeat(seat) ? kMyMeldsRise : 0};
+    LayOutRow(Cards(), laid, seat, CardPlace::kMeld, kAnchors[seat].melds + offset, GlideIntoRow);
 }
 
 void CGrPhom::ArrangeEatCard(const CGameClient& player) {

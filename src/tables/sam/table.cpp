@@ -175,13 +175,11 @@ void CGrSam::OnButtonLeftClick() {
     SetTurnButtonsDisable();
 }
 
-void CGrSam::OnButtonPutClick() {
+void CGrSam::Play(const CCardSet& play) {
     CGameSam& game = Rules();
-    const CCardSet play = game.SelectedCards().SortedByValue();
-    if (play.IsEmpty() || !game.me) return ShowNotifyPopup("Bạn chưa chọn quân bài nào");
     const CCardSet& hand = game.HandOf(*game.me);
     if (hand.Size() == 1 && hand[0].value == kValueTwo) return ShowNotifyPopup("Không thể đánh 2 cuối cùng");
-    if (!sam::IsLegalPlay(play, game.TableCards())) return ShowNotifyPopup("Đánh bài không hợp lệ");
+    if (!sam::IsLegalPlay(play, game.TableCards())) return RefuseIllegalPlay();
     game.RequestSamPutCard(play);
     SetTurnButtonsDisable();
 }

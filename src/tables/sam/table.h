@@ -34,7 +34,7 @@ private:
     void LayOutPlay(std::span<CGrCard* const> play) override;
     void ShowSelection(CGrCard& card) override;
     void OnButtonLeftClick() override;
-    void OnButtonPutClick() override;
+    void Play(const CCardSet& play) override;
     void OnDeclarationClick(bool declares);
 
     platform::Widget& samButton_;

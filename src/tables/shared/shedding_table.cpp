@@ -62,6 +62,12 @@ void CGrSheddingTable::OnButtonSortClick() {
     ArrangeHoldCard();
 }
 
+void CGrSheddingTable::OnButtonPutClick() {
+    const CCardSet& selected = Game().SelectedCards();
+    if (selected.IsEmpty() || !Game().me) return ShowNotifyPopup("Bạn chưa chọn quân bài nào");
+    Play(selected.SortedByValue());
+}
+
 void CGrSheddingTable::OnCardUp(CGrCard& card) {
     CSheddingGame& game = Game();
     if (!game.IsPlaying() || !card.LiesIn(0, CardPlace::kHand)) return;

@@ -37,7 +37,8 @@ protected:
     // Shows that the card has been selected or unselected.
     virtual void ShowSelection(CGrCard& card) = 0;
     virtual void OnButtonLeftClick() = 0;
-    virtual void OnButtonPutClick() = 0;
+    // Sends the selected cards, which are at least one and in value order, or says why they cannot be played.
+    virtual void Play(const CCardSet& play) = 0;
     virtual void OnButtonSortClick();
 
     // Only while the table has its rules object, as it has whenever it is on show.
@@ -47,6 +48,7 @@ protected:
     // Where a card of the local player's hand belongs: raised while it is selected.
     platform::Vec2 GetHandCardPos(CCard card) const;
     void ArrangeHoldCard();
+    void RefuseIllegalPlay() { ShowNotifyPopup("Đánh bài không hợp lệ"); }
     // The x of the first card of a centred play, in whole points.
     static float GetPlayStartX(int count, float step);
 
@@ -60,6 +62,7 @@ private:
     std::vector<CCard> GetHoldCards(const CGameClient& player) const override;
     platform::Vec2 GetDistributePos(int seat, int index) const override;
     void OnCardUp(CGrCard& card) override;
+    void OnButtonPutClick();
 
     const float watchedHandStep_;
 };

@@ -128,11 +128,9 @@ void CGrTLMN::OnButtonLeftClick() {
     SetButtonDisable(passButton_);
 }
 
-void CGrTLMN::OnButtonPutClick() {
+void CGrTLMN::Play(const CCardSet& play) {
     CGameTLMN& game = Rules();
-    const CCardSet play = game.SelectedCards().SortedByValue();
-    if (play.IsEmpty()) return ShowNotifyPopup("Bạn chưa chọn quân bài nào");
-    if (!tienlen::IsLegalPlay(play, game.TableCards())) return ShowNotifyPopup("Đánh bài không hợp lệ");
+    if (!tienlen::IsLegalPlay(play, game.TableCards())) return RefuseIllegalPlay();
     game.RequestTLMNPutCard(play);
     SetButtonDisable(putButton_);
 }

@@ -32,7 +32,7 @@ private:
     void ShowSelection(CGrCard& card) override;
     void OnButtonSortClick() override;
     void OnButtonLeftClick() override;
-    void OnButtonPutClick() override;
+    void Play(const CCardSet& play) override;
 
     platform::Sprite& banner_;
     float goldTextSeconds_ = 0;
