@@ -1,8 +1,11 @@
 // The reward exchange, the mail, the events, topping up and the wheel of free Xu.
 
+#include <fmt/core.h>
+
 #include "core/state/lobby.h"
+#include "games/taixiu/game.h"
 #include "platform/services/services.h"
-#include "support/flow.h"
+#include "support/mini_game_flow.h"
 
 namespace {
 
@@ -92,7 +95,7 @@ TEST_F(Shop, AnEventOffersItsLink) {
     EXPECT_FALSE(IsShown("Item0"));
 }
 
-class Payment : public Flow {
+class Payment : public MiniGameFlow {
 protected:
     void Open(int smsMode) {
         Push(Wire(30)
@@ -108,7 +111,7 @@ protected:
     }
 
     void TapUnsteadily(std::string_view path) {
-        const platform::Vec2 centre = Driver().Find(path).value().center;
+        const platform::Vec2 centre = CenterOf(path);
         Drag(centre, centre + platform::Vec2{4, 4});
     }
 };
@@ -134,6 +137,23 @@ TEST_F(Payment, ACardIsSentWithItsCarrierAndNeverLogged) {
     EXPECT_EQ(TextOf("TextXu"), "7.000");
     Push(Wire(282).Double(1000).Double(8000));
     EXPECT_TRUE(Shows("Bạn vừa nạp thành công 1.000 Xu. Bạn có 8.000 Xu"));
+}
+
+TEST_F(Payment, ATopUpReachesTheSeatAndTaiXiu) {
+    const std::pair<Wire, int> topUps[] = {
+        {Wire(282).Double(1000).Double(8000), 8000},
+        {Wire(281).Double(0).Double(9000).Text("", 200).Int(0).Double(0), 9000},
+    };
+    ScriptTable(GameId::kTienLen, {1}, 0);
+    OpenTaiXiu();
+    for (const auto& [answer, balance] : topUps) {
+        Push(answer);
+        const std::string text = CCommon::GoldFormat(balance);
+        EXPECT_EQ(CGlobal::Inst().Logic()->me->gold, balance);
+        EXPECT_EQ(CGlobal::Inst().taiXiu->ownGold, balance);
+        EXPECT_EQ(TextOf("tx_bg/Text_4_1"), text);
+        EXPECT_THAT(Driver().Texts(), testing::Contains(text).Times(2));  // the window and the seat
+    }
 }
 
 TEST_F(Payment, AnUnsteadyTapOpensOneSmsWithTheTextOnShow) {
@@ -199,8 +219,7 @@ TEST_F(Wheel, StopsOnThePrizeAtBothRatios) {
         EXPECT_EQ(TextOf("TextXu"), "1.000.000");
         Animate(0.2);
         EXPECT_EQ(CLobby::Inst().me.gold, 1'000'000 + prize);
-        EXPECT_NEAR(Driver().Find(fmt::format("Prize{}", prize)).value().center.y,
-                    Driver().Find("Panel_2")->center.y, 1);
+        EXPECT_NEAR(CenterOf(fmt::format("Prize{}", prize)).y, CenterOf("Panel_2").y, 1);
         Animate(1);
         EXPECT_TRUE(Shows(prize == 0
                               ? "Chúc bạn may mắn lần sau!"

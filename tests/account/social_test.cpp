@@ -2,9 +2,11 @@
 
 #include <climits>
 
-#include "account/tournament/tournament.h"
+#include <fmt/core.h>
+
 #include "core/state/game_logic.h"
 #include "core/state/global.h"
+#include "core/state/lobby.h"
 #include "platform/scene/node.h"
 #include "support/flow.h"
 #include "tables/shared/seat.h"
@@ -120,7 +122,7 @@ TEST_F(Social, AnEmptySeatInvitesThoseWhoAreFree) {
     TapSeat(2);
     EXPECT_THAT(Sent(), ElementsAre(Wire(285).Int(0)));
     Push(LobbyUsers({7, 8}));
-    const platform::Vec2 firstRow = Driver().Find("Button0")->center;
+    const platform::Vec2 firstRow = CenterOf("Button0");
     Tap("Button0/ButtonMoi");
     EXPECT_THAT(Sent(), ElementsAre(Wire(107).Int(7, 3)));
     EXPECT_EQ(TextOf("Button0/TextName"), "Khách 8");
@@ -129,7 +131,7 @@ TEST_F(Social, AnEmptySeatInvitesThoseWhoAreFree) {
     EXPECT_THAT(Sent(), ElementsAre(Wire(13)));
     Push(Friends({{-1}, {21}, {22, 5}}));
     EXPECT_FALSE(IsShown("Button0") || IsShown("Button2"));
-    EXPECT_EQ(Driver().Find("Button1")->center, firstRow);
+    EXPECT_EQ(CenterOf("Button1"), firstRow);
     Tap("Button1/ButtonMoi");
     EXPECT_THAT(Sent(), ElementsAre(Wire(107).Int(21, 3)));
     EXPECT_TRUE(IsShown("TextNon"));
@@ -184,7 +186,7 @@ TEST_F(Social, ATournamentResultEndsTheTableAndLeavesTheLobby) {
         Shows("Xin chia buồn! Bạn đã bị loại khỏi giải đấu. Xin chờ báo danh lại ở vòng đấu tiếp theo."));
     Push(Wire(3003).Int(9, 7, 0).Text("lan", 30).Text("Lan", 30).Int(0, 0));
     EXPECT_FALSE(IsShown("TextContent"));
-    EXPECT_THAT(CTournament::Inst().online, ElementsAre(testing::FieldsAre(7, "lan", "Lan")));
+    EXPECT_THAT(CLobby::Inst().onlineList, ElementsAre(testing::FieldsAre(7, "lan", "Lan")));
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ std::string Jpeg(int width, int height) {
 void CollectDownloaded(const platform::Node& node, std::vector<Size>& sizes) {
     const auto* sprite = dynamic_cast<const platform::Sprite*>(&node);
     if (node.Name() == "AvatarPicture" && node.IsShown() && sprite->GetPicture().Name().empty()) {
-        EXPECT_EQ(node.GetSize(), (Size{80, 80}));
+        // The profile has the large one.
+        EXPECT_THAT(node.GetSize(), testing::AnyOf(Size{80, 80}, Size{180, 180}));
         sizes.push_back(sprite->GetPicture().GetSize());
     }
     for (const platform::NodePtr& child : node.Children()) CollectDownloaded(*child, sizes);
@@ -74,11 +75,13 @@ protected:
     CGrAvatarManager queue{std::chrono::seconds(2)};
 };
 
-TEST_F(Avatars, EachAccountHasItsOwnPictureInTheLobby) {
+TEST_F(Avatars, EachAccountHasItsOwnPictureInTheLobbyAndTheProfile) {
     LogInWith("lan", "/wide");
     EXPECT_TRUE(IsShown("AvatarPicture"));
     ASSERT_TRUE(Await([] { return !Downloaded().empty(); }));
     EXPECT_THAT(Downloaded(), ElementsAre(Size{160, 120}));
+    Tap("LobbyAvatar/Panel1");
+    EXPECT_THAT(Downloaded(), ElementsAre(Size{160, 120}, Size{160, 120}));
 
     CGui::Inst().LogOut();
     LogInWith("mai", "/png");

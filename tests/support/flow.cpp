@@ -57,6 +57,12 @@ std::string Flow::TextOf(std::string_view path) {
     return node ? node->text : "(not shown)";
 }
 
+platform::Vec2 Flow::CenterOf(std::string_view path) {
+    if (const auto node = Driver().Find(path)) return node->center;
+    ADD_FAILURE() << "nothing is shown at " << path;
+    return {};
+}
+
 testing::AssertionResult Flow::Shows(std::string_view text) {
     const std::vector<std::string> texts = Driver().Texts();
     return testing::AssertionResult(std::ranges::find(texts, text) != texts.end())

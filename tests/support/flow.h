@@ -41,6 +41,7 @@ protected:
     bool IsShown(std::string_view path);
     bool IsEnabled(std::string_view path);
     std::string TextOf(std::string_view path);
+    platform::Vec2 CenterOf(std::string_view path);
     // Whether a visible text is exactly this one.
     testing::AssertionResult Shows(std::string_view text);
 

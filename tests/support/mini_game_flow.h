@@ -24,11 +24,6 @@ protected:
         CGlobal::Inst().SetLogic(std::make_unique<Table>(game));
     }
 
-    platform::Vec2 CenterOf(std::string_view path) {
-        const auto found = Driver().Find(path);
-        EXPECT_TRUE(found) << "nothing shows at " << path;
-        return found ? found->center : platform::Vec2();
-    }
     std::string ServersGold() { return CCommon::GoldFormat(server.Player().gold); }
 
 private:

@@ -1,15 +1,18 @@
 // The player's own profile: its results per game, and the changes to it.
+#include <algorithm>
 #include <chrono>
 
+#include <fmt/core.h>
+
+#include "account/profile/profile_rules.h"
 #include "standin/server.h"
 
 namespace standin {
 namespace {
 
 constexpr int kResultsWidth = 200;
-constexpr int kEmailWidth = 200;
-constexpr int kPhoneWidth = 20;
 constexpr int kAddressWidth = 50;
+constexpr int kRefused = -1;
 
 // The stand-in counts nothing, so everybody has the same past.
 constexpr std::string_view kResults =
@@ -40,19 +43,19 @@ void SetBirthday(Account& player, CPacket& request) {
     const int month = request.ReadInt();
     const int year = request.ReadInt();
     if (!(std::chrono::year(year) / month / day).ok())
-        return player.Send(CPacket(MT_RE_BIRTHDAY).WriteInt(-1));
+        return player.Send(CPacket(MT_RE_BIRTHDAY).WriteInt(kRefused));
     player.birthday = fmt::format("{}/{}/{} 12:00:00 AM", month, day, year);
     player.Send(CPacket(MT_RE_BIRTHDAY).WriteInt(0).WriteInt(day).WriteInt(month).WriteInt(year));
 }
 
 void SetEmail(Account& player, CPacket& request) {
-    player.email = request.ReadString(kEmailWidth);
-    player.Send(CPacket(MT_RE_EMAIL).WriteString(player.email, kEmailWidth));
+    player.email = request.ReadString(kEmailFieldWidth);
+    player.Send(CPacket(MT_RE_EMAIL).WriteString(player.email, kEmailFieldWidth));
 }
 
 void SetPhone(Account& player, CPacket& request) {
-    player.phone = request.ReadString(kPhoneWidth);
-    player.Send(CPacket(MT_RE_MOBILE).WriteString(player.phone, kPhoneWidth));
+    player.phone = request.ReadString(kPhoneFieldWidth);
+    player.Send(CPacket(MT_RE_MOBILE).WriteString(player.phone, kPhoneFieldWidth));
 }
 
 RenameResult JudgeName(Server& server, const Account& player, const std::string& name) {

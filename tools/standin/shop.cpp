@@ -1,5 +1,10 @@
 // The reward exchange, the mail, topping up, the wheel of free Xu and the events. Every prepaid card is good.
+#include <algorithm>
+#include <array>
 #include <deque>
+#include <map>
+
+#include <fmt/core.h>
 
 #include "account/shop/shop_rules.h"
 #include "standin/random.h"

@@ -1,5 +1,8 @@
 // Other players: friends, the lobby's idlers, the top lists, invitations and table chat. Bots idle in the
 // lobby, say yes to everything, and now and then approach a person who lingers there.
+#include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 
 #include "standin/server.h"
@@ -179,6 +182,7 @@ private:
 
     void Approach(Account& player) {
         const Account& bot = *random_.Pick(Idlers());
+        if (!IsOnline(bot) || bot.table) return;
         if (!FriendsOf(player).contains(bot.id)) return player.Send(FriendRequest(bot));
         player.Send(Invitation(bot, server_.tables.With(GameId::kTienLen, Company::kWaiting)));
     }

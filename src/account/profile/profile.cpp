@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/core.h>
+
 #include "core/common/common.h"
 #include "core/common/level.h"
 #include "core/messages/packet_handler.h"
@@ -65,7 +67,7 @@ void CGrLobbyProfile::BindButtons() {
     OnTap(root_.Get<Widget>("ButtonBack"), [this] { Hide(); });
     OnTap(infoTab_, [this] { Show(); });
     OnTap(achievementsTab_, [this] { OnButtonArchiementClick(); });
-    OnTap(info_.Get<Widget>("ButtonPassword"), [this] { OnButtonPasswordClick(); });
+    OnTap(info_.Get<Widget>("ButtonPassword"), [this] { OnButtonBorderClick(); });
     OnTap(info_.Get<Widget>("ButtonEdit_RealName"), [this] { rename.Show(); });
     OnTap(info_.Get<Widget>("ButtonEdit_SDT"), [this] { phone.Show(); });
     OnTap(info_.Get<Widget>("ButtonEdit_Email"), [this] { email.Show(); });
@@ -81,7 +83,7 @@ void CGrLobbyProfile::OnButtonArchiementClick() {
     CPacketHandler::Inst().RequestArchiementInfo(CLobby::Inst().me.userName);
 }
 
-void CGrLobbyProfile::OnButtonPasswordClick() {
+void CGrLobbyProfile::OnButtonBorderClick() {
     const bool usesFacebook = CLobby::Inst().me.userName.find('@') != std::string::npos;
     if (!usesFacebook) return password.Show();
     CGui::Inst().ShowPopupOk("Tài khoản đăng nhập qua Facebook không thể đổi mật khẩu");

@@ -44,7 +44,7 @@ private:
 
     void BindButtons();
     void OnButtonArchiementClick();
-    void OnButtonPasswordClick();
+    void OnButtonBorderClick();  // the password button
     void HighlightTab(Tab tab);
     void SelectTab(Tab tab);
     void SetInfoText(std::string_view path, std::string text);

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr std::size_t kMinPasswordBytes = 6;
+constexpr int kLastDay = 31;
+constexpr int kLastMonth = 12;
 constexpr int kFirstBirthYear = 1916;
 constexpr int kLastBirthYear = 2015;
 constexpr int kEmptyBarWidth = 20;
@@ -18,7 +20,8 @@ constexpr std::string_view kBadDay = "Ngày sinh không hợp lệ";
 constexpr std::string_view kBadMonth = "Tháng sinh không hợp lệ";
 constexpr std::string_view kBadYear = "Năm sinh không hợp lệ";
 
-bool IsNumber(std::string_view text) {
+// Whether the text holds only digits.
+bool CheckAccountID(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -58,11 +61,11 @@ InputFault FindBirthdayFault(std::string_view day, std::string_view month, std::
 
     const Birthday typed{CCommon::ParseInt(day), CCommon::ParseInt(month), CCommon::ParseInt(year)};
     if (typed == current) return "Ngày sinh mới không được trùng ngày sinh cũ";
-    if (!IsNumber(day)) return kBadDay;
-    if (!IsNumber(month)) return kBadMonth;
-    if (!IsNumber(year)) return kBadYear;
-    if (typed.day < 1 || typed.day > 31) return kBadDay;
-    if (typed.month < 1 || typed.month > 12) return kBadMonth;
+    if (!CheckAccountID(day)) return kBadDay;
+    if (!CheckAccountID(month)) return kBadMonth;
+    if (!CheckAccountID(year)) return kBadYear;
+    if (typed.day < 1 || typed.day > kLastDay) return kBadDay;
+    if (typed.month < 1 || typed.month > kLastMonth) return kBadMonth;
     if (typed.year < kFirstBirthYear || typed.year > kLastBirthYear) return kBadYear;
     return std::nullopt;
 }

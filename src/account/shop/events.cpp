@@ -1,5 +1,7 @@
 #include "account/shop/events.h"
 
+#include <fmt/core.h>
+
 #include "core/messages/packet_handler.h"
 #include "platform/scene/label.h"
 #include "platform/widgets/widget.h"

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 #include "account/shop/price_text.h"
 #include "core/messages/packet_handler.h"
 #include "platform/scene/label.h"
@@ -155,7 +157,7 @@ void CGrPopupShop::ShowExchanges(ShopTab tab, const std::vector<CMarket>& exchan
     });
 }
 
-void CGrPopupShop::ShowMails(std::vector<CMessage> mails) {
+void CGrPopupShop::UpdateScrollHomThu(std::vector<CMessage> mails) {
     mails_ = std::move(mails);
     Fill(ShopTab::kMail, mailRows_, mails_.size(), [this](Node& row, int index) {
         const CMessage& mail = mails_[index];

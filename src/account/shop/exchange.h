@@ -39,7 +39,7 @@ public:
 
     // These show their list only on its own tab, which the player may have left by now.
     void ShowExchanges(ShopTab tab, const std::vector<CMarket>& exchanges);
-    void ShowMails(std::vector<CMessage> mails);
+    void UpdateScrollHomThu(std::vector<CMessage> mails);  // "hòm thư" is the mailbox
 
     void OpenMail(const std::string& text);
     void CloseMail();

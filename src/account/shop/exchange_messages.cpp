@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "account/shop/exchange.h"
+#include "account/social/user_lists.h"
 #include "core/common/common.h"
 #include "core/messages/packet_handler.h"
 #include "core/net/message_type.h"
@@ -32,8 +35,7 @@ std::vector<CMarket> ReadExchanges(CPacket& packet, int codeWidth) {
     const int rowSize = 2 * kNameWidth + codeWidth + 2 * kLineWidth + kDoubleSize + kIntSize;
     std::vector<CMarket> exchanges(std::min(packet.ReadCount(rowSize), CGrPopupShop::kMostExchanges));
     for (CMarket& exchange : exchanges) {
-        const std::string userName = packet.ReadString(kNameWidth);
-        exchange.player = CCommon::GetDisplayName(packet.ReadString(kNameWidth), userName);
+        exchange.player = ReadShownName(packet);
         packet.Skip(codeWidth);
         exchange.item = packet.ReadString(kLineWidth);
         exchange.price = packet.ReadDouble();
@@ -113,7 +115,7 @@ void CPacketHandler::ProcessMessage(CPacket& packet) {
         mail = {packet.ReadInt(), packet.ReadString(kLineWidth), packet.ReadString(kLineWidth),
                 packet.ReadInt() == 1};
     }
-    Shop().ShowMails(std::move(mails));
+    Shop().UpdateScrollHomThu(std::move(mails));
     CGui::Inst().HidePopups();
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 #include "account/shop/price_text.h"
 #include "account/text_box.h"
 #include "core/messages/packet_handler.h"
@@ -41,6 +43,7 @@ constexpr std::array kCarriers{Carrier::kViettel, Carrier::kMobifone, Carrier::k
 // On the SMS tab the carriers are "Button11" to "Button13", because its offers have the low numbers.
 constexpr int kFirstSmsCarrier = 10;
 
+constexpr std::size_t kCardTextLength = 16;
 constexpr float kFirstTabX = 263.5F;
 
 // The scene counts its buttons from 1.
@@ -53,8 +56,10 @@ Widget& TabButton(const Node& root, int tab) {
 }
 
 platform::TextField& AddCardBox(Node& holder, const char* placeholder) {
-    return AddTextBox(
-        holder, {.placeholder = placeholder, .maxLength = 16, .maxBytes = kCardFieldWidth, .width = 350});
+    return AddTextBox(holder, {.placeholder = placeholder,
+                               .maxLength = kCardTextLength,
+                               .maxBytes = kCardFieldWidth,
+                               .width = 350});
 }
 
 void FillOffer(const Node& row, const SmsOffer& offer, std::string sms) {

@@ -1,10 +1,15 @@
 // The messages of topping up the account, and of the wheel of free Xu.
+
+#include <fmt/core.h>
+
 #include "account/account_screens.h"
 #include "core/common/common.h"
 #include "core/messages/packet_handler.h"
 #include "core/net/message_type.h"
 #include "core/net/packet.h"
 #include "core/net/socket.h"
+#include "core/state/game_logic.h"
+#include "core/state/global.h"
 #include "core/state/lobby.h"
 #include "ui/gui.h"
 
@@ -14,9 +19,20 @@ constexpr int kWordWidth = 20;
 constexpr int kMessageWidth = 200;
 constexpr int kPhoneCardKind = 0;
 
+// A top-up can arrive anywhere, so the balance goes to every place that shows it or checks a bet against it.
+void TakeBalance(double balance) {
+    CGui& gui = CGui::Inst();
+    CLobby::Inst().me.gold = balance;
+    gui.UpdateGoldClientAllLobby();
+    gui.SetTaiXiuGold(balance);
+    if (const CGameLogic* table = CGlobal::Inst().Logic(); table && table->IsPlaying()) {
+        table->me->gold = balance;
+        gui.UpdateGoldInGameClient(*table->me);
+    }
+}
+
 void ShowTopUp(const std::string& message) {
     CGui& gui = CGui::Inst();
-    gui.UpdateGoldClientAllLobby();
     gui.Account().payment.UpdateInfo();
     gui.ShowPopupOk(message);
 }
@@ -47,7 +63,7 @@ void CPacketHandler::RequestFreeXu() {
 void CPacketHandler::ProcessChargingInfo(CPacket& packet) {
     ChargingInfo info;
     info.syntaxWord = packet.ReadString(kWordWidth);
-    packet.Skip(3 * kWordWidth + kDoubleSize);
+    packet.Skip(3 * kWordWidth + kDoubleSize);  // three more words and an amount, which no text uses
     info.firstAmountWord = packet.ReadString(kWordWidth);
     info.secondAmountWord = packet.ReadString(kWordWidth);
     packet.Skip(kDoubleSize);
@@ -61,7 +77,7 @@ void CPacketHandler::ProcessChargingInfo(CPacket& packet) {
 void CPacketHandler::ProcessCardCharging(CPacket& packet) {
     CLobbyClient& me = CLobby::Inst().me;
     packet.Skip(kDoubleSize);
-    me.gold = packet.ReadDouble();
+    TakeBalance(packet.ReadDouble());
     const std::string message = packet.ReadString(kMessageWidth);
     me.topUpTotal = packet.ReadInt();
     me.secondBalance = packet.ReadDouble();
@@ -70,7 +86,8 @@ void CPacketHandler::ProcessCardCharging(CPacket& packet) {
 
 void CPacketHandler::ProcessNotifyCharging(CPacket& packet) {
     const double amount = packet.ReadDouble();
-    const double balance = CLobby::Inst().me.gold = packet.ReadDouble();
+    const double balance = packet.ReadDouble();
+    TakeBalance(balance);
     ShowTopUp(fmt::format("Bạn vừa nạp thành công {} Xu. Bạn có {} Xu", CCommon::GoldFormat(amount),
                           CCommon::GoldFormat(balance)));
 }

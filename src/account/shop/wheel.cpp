@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "account/shop/price_text.h"
 #include "core/messages/packet_handler.h"
 #include "core/state/lobby.h"
@@ -49,8 +51,8 @@ CGrFreeXu::CGrFreeXu(platform::Node& parent)
       strip_(Root().Get("Panel_2/number_4")),
       prizeStep_(kPrizeStep) {
     Root().SetZOrder(layer::kAccount);
-    OnTap(Root().Get<Widget>("ButtonClose"), [this] { Close(); });
-    OnTap(spinButton_, [this] { Spin(); });
+    OnTap(Root().Get<Widget>("ButtonClose"), [this] { OnButtonCloseClick(); });
+    OnTap(spinButton_, [this] { OnButtonTopExp(); });
 }
 
 void CGrFreeXu::Show() {
@@ -59,7 +61,7 @@ void CGrFreeXu::Show() {
     UpdateInfo();
 }
 
-void CGrFreeXu::Close() {
+void CGrFreeXu::OnButtonCloseClick() {
     CreditPrize();
     Hide();
 }
@@ -90,7 +92,7 @@ void CGrFreeXu::UpdatePrizes() {
     }
 }
 
-void CGrFreeXu::Spin() {
+void CGrFreeXu::OnButtonTopExp() {
     spinButton_.SetAvailable(false);
     awaitingAnswer_ = true;
     CPacketHandler::Inst().RequestFreeXu();

@@ -23,8 +23,8 @@ public:
     void Abandon();
 
 private:
-    void Close();
-    void Spin();
+    void OnButtonCloseClick();
+    void OnButtonTopExp();  // the spin button
     void UpdateInfo();
     void UpdatePrizes();
     void OnStripStopped(double prize);

@@ -1,4 +1,6 @@
-// The chat messages. A line fills the rest of its message, and ends with a zero byte.
+// The chat at a table. A line fills the rest of its message, and ends with a zero byte. The lobby's chat
+// is among the messages of Tài Xỉu, whose window shows it.
+
 #include "core/messages/packet_handler.h"
 #include "core/net/message_type.h"
 #include "core/net/packet.h"

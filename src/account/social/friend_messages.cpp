@@ -1,5 +1,7 @@
 // The lists of other players, and making and ending friendships.
 
+#include <fmt/core.h>
+
 #include "account/account_screens.h"
 #include "core/messages/packet_handler.h"
 #include "core/net/message_type.h"

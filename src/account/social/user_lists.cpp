@@ -16,12 +16,12 @@ constexpr int kFriendRowSize = 4 * kIntSize + kNamesSize + kDoubleSize;
 constexpr int kLobbyRowSize = 3 * kIntSize + kNamesSize + kUrlWidth + kDoubleSize + kStatusWidth;
 constexpr int kTopRowSize = 7 * kIntSize + kUrlWidth + kDoubleSize + kNamesSize;
 
+}  // namespace
+
 std::string ReadShownName(CPacket& packet) {
     const std::string userName = packet.ReadString(kNameWidth);
     return CCommon::GetDisplayName(packet.ReadString(kNameWidth), userName);
 }
-
-}  // namespace
 
 std::vector<CFriend> ReadFriends(CPacket& packet) {
     std::vector<CFriend> users(std::min(packet.ReadCount(kFriendRowSize), kMostListedUsers));

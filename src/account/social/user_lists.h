@@ -20,6 +20,9 @@ struct CFriend {
     bool invitable = false;
 };
 
+// Reads a user name and a display name, and gives the name that a list shows.
+std::string ReadShownName(CPacket& packet);
+
 // Each reads the count and the rows, and keeps no more of them than a screen shows.
 std::vector<CFriend> ReadFriends(CPacket& packet);
 std::vector<CFriend> ReadLobbyUsers(CPacket& packet, int ownUserId);

@@ -1,5 +1,7 @@
 #include "account/social/user_screens.h"
 
+#include <fmt/core.h>
+
 #include "core/common/common.h"
 #include "core/common/level.h"
 #include "core/messages/packet_handler.h"

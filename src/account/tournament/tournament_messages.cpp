@@ -1,9 +1,13 @@
 // The tournament's lists, and the result that ends one of its rounds.
 
-#include "account/tournament/tournament.h"
+#include <optional>
+
+#include <fmt/core.h>
+
 #include "core/messages/packet_handler.h"
 #include "core/net/packet.h"
 #include "core/state/global.h"
+#include "core/state/lobby.h"
 #include "ui/entry/lobby.h"
 #include "ui/gui.h"
 
@@ -45,7 +49,7 @@ std::optional<std::string> OutcomeText(Outcome outcome, bool passed, long long r
 }  // namespace
 
 void CPacketHandler::ProcessChampionList(CPacket& packet) {
-    std::vector<CChampion>& champions = CTournament::Inst().champions;
+    std::vector<CChampion>& champions = CLobby::Inst().champions;
     champions.resize(packet.ReadCount(kChampionRowSize));
     for (CChampion& champion : champions) {
         champion = {packet.ReadInt(), packet.ReadString(kNameWidth), packet.ReadString(kNameWidth),
@@ -54,12 +58,12 @@ void CPacketHandler::ProcessChampionList(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessOnlineList(CPacket& packet) {
-    CTournament::Inst().online = ReadPlayers(packet);
+    CLobby::Inst().onlineList = ReadPlayers(packet);
     CGui::Inst().HidePopups();
 }
 
 void CPacketHandler::ProcessRankingList(CPacket& packet) {
-    CTournament::Inst().ranking = ReadPlayers(packet);
+    CLobby::Inst().rankingList = ReadPlayers(packet);
     CGui::Inst().HidePopups();
 }
 
@@ -67,12 +71,13 @@ void CPacketHandler::ProcessRankingList(CPacket& packet) {
 void CPacketHandler::ProcessTournamentResult(CPacket& packet) {
     const auto outcome = Outcome{packet.ReadInt()};
     const bool passed = packet.ReadInt() == 1;
-    const int round = CTournament::Inst().round = packet.ReadInt();
+    const int nextRound = packet.ReadInt();
+    CLobby::Inst().me.tournamentRound = nextRound;
 
     CGui& gui = CGui::Inst();
     CGlobal::Inst().screenState = ScreenState::kLobby;
     gui.CloseTable();
     gui.ShowLobby();
     gui.Lobby().HideLobbyPopups();
-    if (const auto text = OutcomeText(outcome, passed, round - 1LL)) gui.ShowPopupOk(*text);
+    if (const auto text = OutcomeText(outcome, passed, nextRound - 1LL)) gui.ShowPopupOk(*text);
 }

@@ -1,6 +1,5 @@
 #include "core/app/application.h"
 
-#include "account/tournament/tournament.h"
 #include "core/app/loading_scene.h"
 #include "core/app/main_scene.h"
 #include "core/messages/packet_handler.h"
@@ -26,5 +25,4 @@ CApplication::~CApplication() {
     CGui::Release();
     CPacketHandler::Release();
     CLobby::Release();
-    CTournament::Release();
 }

@@ -1,4 +1,4 @@
-// The lobby's model: the player's own account and the tables of the chosen game.
+// The lobby's model: the player's own account, the tables of the chosen game and the tournament's lists.
 #pragma once
 
 #include <string>
@@ -9,9 +9,14 @@
 
 class CLobby : public Singleton<CLobby> {
 public:
-    // Forgets everything of the previous login.
+    // Forgets the account and the tables of the previous login.
     void ResetData();
 
     CLobbyClient me;
     std::vector<CLobbyGame> tables;
+
+    // No screen shows these. Each is replaced whole by its message.
+    std::vector<CChampion> champions;
+    std::vector<CTournamentPlayer> onlineList;
+    std::vector<CTournamentPlayer> rankingList;
 };

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "core/common/game_id.h"
+
 inline constexpr int kSexFemale = 0;  // every other value is drawn as male
 inline constexpr int kSexMale = 1;
 inline constexpr int kSexUnset = -1;
@@ -23,6 +25,7 @@ struct CLobbyClient {
     int exp = 0;
     int freeSpinsUsed = 0;  // today's spins of the free-coin wheel
     int topUpTotal = 0;
+    int tournamentRound = 0;  // the one that comes next
     std::string phone;
     std::string email;
     std::string identity;
@@ -46,6 +49,21 @@ struct CLobbyGame {
     int maxPlayers = 0;
     double bet = 0;
     double minGold = 0;
+};
+
+// The holder of a game's title in the tournament ("đấu trường", the arena).
+struct CChampion {
+    int number = 0;
+    std::string userName;
+    std::string displayName;
+    GameId game = GameId::kNone;
+    bool special = false;
+};
+
+struct CTournamentPlayer {
+    int key = 0;  // the user id in the online list, and the place in the ranking
+    std::string userName;
+    std::string displayName;
 };
 
 // By status order, and within one status by rising bet.
