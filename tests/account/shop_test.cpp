@@ -235,6 +235,14 @@ TEST_F(Wheel, ClosingWhileItScrollsKeepsThePrize) {
     ExpectSpent("1.003.000");
 }
 
+TEST_F(Wheel, ABalanceThatArrivesWhileItScrollsAlreadyHoldsThePrize) {
+    Spin();
+    Grant(3000);
+    Push(Wire(282).Double(10'000).Double(1'013'000));
+    Animate(4);
+    EXPECT_EQ(TextOf("TextXu"), "1.013.000");
+}
+
 TEST_F(Wheel, AnAnswerAfterClosingIsCreditedAndNoSecondSpinOffered) {
     Spin();
     Tap("ButtonClose");

@@ -11,6 +11,7 @@
 #include "core/net/message_type.h"
 #include "core/net/packet.h"
 #include "core/net/socket.h"
+#include "core/state/balance.h"
 #include "core/state/lobby.h"
 #include "ui/entry/lobby.h"
 #include "ui/gui.h"
@@ -78,11 +79,12 @@ void CPacketHandler::RequestGetMessage(int messageId) {
 void CPacketHandler::ProcessBuy(CPacket& packet) {
     const int result = packet.ReadInt();
     const std::string message = packet.ReadString(kLongTextWidth);
-    CLobby::Inst().me.gold = packet.ReadDouble();
+    const double balance = packet.ReadDouble();
     const double price = packet.ReadDouble();
     const double minimumBalance = packet.ReadDouble();
 
-    CGui::Inst().UpdateGoldClientAllLobby();
+    StampBalance();
+    SetAccountGold(balance);
     CGui::Inst().ShowPopupOk(result == kNotEnoughGold ? ShortageText(price, minimumBalance) : message);
 }
 

@@ -8,6 +8,7 @@
 #include "core/net/message_type.h"
 #include "core/net/packet.h"
 #include "core/net/socket.h"
+#include "core/state/balance.h"
 #include "core/state/game_logic.h"
 #include "core/state/global.h"
 #include "core/state/lobby.h"
@@ -21,14 +22,10 @@ constexpr int kPhoneCardKind = 0;
 
 // A top-up can arrive anywhere, so the balance goes to every place that shows it or checks a bet against it.
 void TakeBalance(double balance) {
-    CGui& gui = CGui::Inst();
-    CLobby::Inst().me.gold = balance;
-    gui.UpdateGoldClientAllLobby();
-    gui.SetTaiXiuGold(balance);
-    if (const CGameLogic* table = CGlobal::Inst().Logic(); table && table->IsPlaying()) {
-        table->me->gold = balance;
-        gui.UpdateGoldInGameClient(*table->me);
-    }
+    StampBalance();
+    SetAccountGold(balance);
+    CGui::Inst().SetTaiXiuGold(balance);
+    if (CGameLogic* table = CGlobal::Inst().Logic()) SetSeatGold(*table, CLobby::Inst().me.userId, balance);
 }
 
 void ShowTopUp(const std::string& message) {

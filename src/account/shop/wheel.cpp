@@ -107,6 +107,7 @@ void CGrFreeXu::StartQuay(double prize) {
     CreditPrize();
     awaitingAnswer_ = false;
     uncredited_ = prize;
+    balanceStamp_ = NewestStamp();
     if (!IsShow()) return CreditPrize();
 
     strip_.StopActions();
@@ -127,7 +128,6 @@ void CGrFreeXu::CreditPrize() {
     const std::optional<double> prize = std::exchange(uncredited_, std::nullopt);
     if (!prize) return;
     CLobbyClient& me = CLobby::Inst().me;
-    me.gold += *prize;
     me.freeSpinsUsed = CCommon::ToInt(me.freeSpinsUsed + 1.0);
-    CGui::Inst().UpdateGoldClientAllLobby();
+    if (IsNewest(balanceStamp_)) SetAccountGold(me.gold + *prize);
 }

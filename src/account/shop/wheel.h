@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "core/state/balance.h"
 #include "ui/popups/popup.h"
 
 namespace platform {
@@ -38,4 +39,5 @@ private:
     double prizeStep_;  // between two cells of the strip on show
     bool awaitingAnswer_ = false;
     std::optional<double> uncredited_;
+    BalanceStamp balanceStamp_{};
 };

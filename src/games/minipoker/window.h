@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/state/balance.h"
 #include "games/floating/window.h"
 #include "games/minipoker/pages.h"
 #include "games/minipoker/reels.h"
-#include "games/shared/balance.h"
 #include "platform/scene/picture.h"
 #include "ui/widgets/countdown.h"
 #include "ui/widgets/rolling_text.h"

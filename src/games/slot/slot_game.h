@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "games/shared/balance.h"
+#include "core/state/balance.h"
 #include "games/slot/chest_game.h"
 #include "games/slot/column.h"
 #include "games/slot/gamble.h"

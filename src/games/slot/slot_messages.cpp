@@ -4,7 +4,7 @@
 #include "core/net/message_type.h"
 #include "core/net/packet.h"
 #include "core/net/socket.h"
-#include "games/shared/balance.h"
+#include "core/state/balance.h"
 #include "games/shared/rows.h"
 #include "games/slot/slot_game.h"
 #include "ui/entry/lobby.h"

@@ -1,4 +1,4 @@
-#include "games/shared/balance.h"
+#include "core/state/balance.h"
 
 #include "core/state/game_logic.h"
 #include "core/state/lobby.h"
@@ -14,8 +14,12 @@ BalanceStamp StampBalance() {
     return BalanceStamp{++balancesReported};
 }
 
+BalanceStamp NewestStamp() {
+    return BalanceStamp{balancesReported};
+}
+
 bool IsNewest(BalanceStamp stamp) {
-    return stamp == BalanceStamp{balancesReported};
+    return stamp == NewestStamp();
 }
 
 void SetAccountGold(double gold) {

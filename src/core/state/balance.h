@@ -1,7 +1,7 @@
-// Where the games write the player's gold.
+// Where the games and the shop write the player's gold.
 //
-// The slot machine and Mini Poker show a win some seconds after the server has paid it, and several games can
-// run at once. A balance that another of them reports in those seconds already holds the win. So each
+// The slots, Mini Poker and the wheel show a win some seconds after the server has paid it, and several games
+// can run at once. A balance that another of them reports in those seconds already holds the win. So each
 // reported balance takes a stamp, and a win reaches the gold only while the stamp of its own spin is the
 // newest.
 #pragma once
@@ -11,6 +11,8 @@ class CGameLogic;
 enum class BalanceStamp : unsigned {};
 
 BalanceStamp StampBalance();
+// For a win that comes without a balance of its own.
+BalanceStamp NewestStamp();
 bool IsNewest(BalanceStamp stamp);
 
 // Both show the gold too.
