@@ -1,7 +1,6 @@
 """What the shop shows: prepaid cards, phones and heaps of Xu."""
 
-from art.entry.props import coin_heap
-from kit import art, svg
+from kit import art, props, svg
 from kit.palette import BLACK, GOLD, NIGHT_DEEP, TONES, WHITE, alpha
 
 
@@ -35,5 +34,5 @@ def treasure(rows, width=240, height=150):
     return svg.canvas(
         width, height,
         art.glow(width, height, GOLD).at(width / 2, height / 2, opacity=0.6),
-        coin_heap(width / 2, height / 2 + rows * 8, rows, 44),
+        props.coin_heap(width / 2, height / 2 + rows * 8, rows, 44),
         [art.sparkle(size).at(width * x, height * y) for x, y, size in ((0.22, 0.3, 22), (0.8, 0.24, 28))])

@@ -1,7 +1,6 @@
 """The lobby's tile of each game: an emblem on a cloth of its own colour, over the game's name."""
 
-from art.entry import props
-from kit import art, define, svg
+from kit import art, define, props, svg
 from kit.palette import BLACK, CRIMSON, GOLD, INK, NIGHT_DEEP, TONES, WHITE, Tone, alpha, mix
 
 SIZE = 184

@@ -1,7 +1,6 @@
 """The lobby's room, and its slot machines with the stands that carry their jackpots."""
 
-from art.entry import props
-from kit import art, define, svg
+from kit import art, define, props, svg
 from kit.palette import BLACK, CRIMSON, GOLD, GOLD_LIGHT, IVORY, NIGHT_DEEP, TONES, WHITE, alpha
 
 _GARLAND_TOP = 72

@@ -1,7 +1,6 @@
 """The logo and the pictures of the login screen."""
 
-from art.entry import props
-from kit import art, define, svg
+from kit import art, define, props, svg
 from kit.palette import BLACK, CRIMSON, FELT, FELT_DEEP, FELT_LIGHT, GOLD, IVORY, alpha
 
 _CARD_WIDTH, _CARD_HEIGHT = 150, 214

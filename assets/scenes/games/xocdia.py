@@ -1,6 +1,6 @@
 """The Xóc Đĩa table. Each door's button covers the area on which the code lands its chips."""
 
-from art import xocdia
+from art.games import xocdia
 from kit import art, define, nodes, ui
 from kit.palette import GOLD, TONES
 

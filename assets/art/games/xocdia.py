@@ -1,7 +1,6 @@
 """The bowl, the coins and the doors of Xóc Đĩa."""
 
-from art.entry import props
-from kit import art, svg
+from kit import art, props, svg
 from kit.palette import BLACK, GOLD, GOLD_LIGHT, IVORY, NIGHT_DEEP, TONES, WHITE, alpha, mix
 
 BOWL_SIZE = 165

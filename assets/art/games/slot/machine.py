@@ -1,9 +1,8 @@
 """The slot machine's hall and cabinet, and the cards of its gamble."""
 
-from art.entry import props
-from art.slot import symbols
-from art.slot.lines import REEL_WIDTH, ROW_HEIGHT
-from kit import art, svg
+from art.games.slot import symbols
+from art.games.slot.lines import REEL_WIDTH, ROW_HEIGHT
+from kit import art, props, svg
 from kit.palette import BLACK, GOLD, GOLD_LIGHT, NIGHT_DEEP, TONES, WHITE, alpha
 
 WINDOW_WIDTH, WINDOW_HEIGHT = 5 * REEL_WIDTH, 3 * ROW_HEIGHT

@@ -2,8 +2,7 @@
 
 import math
 
-from art.entry import props
-from kit import art, define, svg
+from kit import art, define, props, svg
 from kit.palette import BLACK, GOLD, MUTED, NIGHT_DEEP, TONES, WHITE, alpha
 
 DIE_SIZE = 62

@@ -1,6 +1,6 @@
 """A scene for each playing card, centred on its root. Only a face takes touches."""
 
-from art.cards import FOLDER, RANKS
+from art.tables.cards import FOLDER, RANKS
 from kit import art, define, nodes
 
 BACK = f"{FOLDER}/back.png"

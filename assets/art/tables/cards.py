@@ -3,7 +3,7 @@
 Rank and suit keep within the leftmost 38 points, which is all that shows of a card in a tight row.
 """
 
-from art import court_figures
+from art.tables import court_figures
 from kit import art, define, svg
 from kit.palette import GOLD, GOLD_DEEP, IVORY, NIGHT, WHITE, alpha
 

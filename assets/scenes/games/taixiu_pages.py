@@ -1,8 +1,7 @@
 """The pages of the Tài Xỉu window that are no plain lists: one round, the statistics and the help."""
 
-from art.entry import props
-from art.mini_games import taixiu
-from kit import art, nodes, ui
+from art.games import taixiu
+from kit import art, nodes, props, ui
 from kit.palette import GOLD, LOSS, TEXT, WHITE, alpha
 
 _PITCH = 32  # of the charts' points and the road's cells

@@ -1,10 +1,10 @@
 """The Mini Poker window and its three pages."""
 
-from art import cards
-from art.mini_games import minipoker
+from art.games import minipoker
+from art.tables import cards
 from kit import art, define, nodes, ui
 from kit.palette import GOLD, WHITE
-from scenes.mini_games.floating import ROW_HEIGHT, list_page, window
+from scenes.games.floating import ROW_HEIGHT, list_page, window
 
 _WIDTH, _HEIGHT = 525, 384
 

@@ -1,11 +1,10 @@
 """The Tài Xỉu window: the main panel with its keys and its chat, the small icon, and the pages."""
 
-from art.entry import props
-from art.mini_games import floating, taixiu
-from kit import art, define, nodes, ui
+from art.games import floating, taixiu
+from kit import art, define, nodes, props, ui
 from kit.palette import BLACK, GOLD, NIGHT_DEEP, WHITE
-from scenes.mini_games.floating import clock, list_page, window
-from scenes.mini_games.taixiu_pages import help_page, round_page, statistics_page
+from scenes.games.floating import clock, list_page, window
+from scenes.games.taixiu_pages import help_page, round_page, statistics_page
 
 _WIDTH, _HEIGHT = 670, 370
 _PLATE_X, _PLATE_Y = 335, 231

@@ -1,7 +1,7 @@
 """The start-up loading layer and the popups of the modal layer."""
 
 from kit import art, define, nodes, ui
-from scenes.rules_texts import RULES
+from scenes.shared.rules_texts import RULES
 
 QUICK_CHAT = [
     "Chào cả nhà!",

@@ -1,7 +1,6 @@
 """The seven symbols of the reels, and the chests and the key of the bonus."""
 
-from art.entry import props
-from kit import art, svg
+from kit import art, props, svg
 from kit.palette import BLACK, CRIMSON, GOLD, GOLD_LIGHT, TONES, WHITE, alpha
 
 SIZE = 120

@@ -1,6 +1,6 @@
 """The Chắn table and its cards. The buttons fill the bottom corners, which the fan and the rows leave free."""
 
-from art.chan_cards import FACES, FOLDER
+from art.tables.chan_cards import FACES, FOLDER
 from kit import define, nodes, ui
 
 FACE_RISE = 254  # above the scene's origin, which is the pivot of a fan

@@ -1,8 +1,7 @@
 """The panels that open over the slot machine. Each dims it and swallows its touches."""
 
-from art.entry import props
-from art.slot import lines, machine, symbols
-from kit import art, nodes, ui
+from art.games.slot import lines, machine, symbols
+from kit import art, nodes, props, ui
 from kit.palette import GOLD, MUTED, TEXT, WIN
 
 REELS_X = 462

@@ -6,7 +6,7 @@ n // 4, from the two up to the ace, and the suit n % 4: spades, clubs, diamonds,
 
 import math
 
-from art import cards
+from art.tables import cards
 from kit import art, define, svg
 from kit.palette import IVORY, NIGHT_DEEP, TONES
 

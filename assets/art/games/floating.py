@@ -1,7 +1,6 @@
 """The round emblems of the floating button, of its menu and of the closed Tài Xỉu window."""
 
-from art.entry import props
-from kit import art, svg
+from kit import art, props, svg
 
 
 def emblem(caption, tone, size, *things):

@@ -1,9 +1,9 @@
 """The slot machine and one of its reels. The reels stand left of centre, clear of the floating button."""
 
-from art.slot import lines, machine, symbols
+from art.games.slot import lines, machine, symbols
 from kit import art, define, nodes, ui
 from kit.palette import WIN
-from scenes.slot import panels
+from scenes.games.slot import panels
 
 _REELS_X, _REELS_Y = panels.REELS_X, 361
 _LEFT, _BOTTOM = _REELS_X - machine.WINDOW_WIDTH / 2, _REELS_Y - machine.WINDOW_HEIGHT / 2

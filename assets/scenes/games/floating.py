@@ -1,6 +1,6 @@
 """The floating mini-game button, and the pieces that both mini games' windows are made of."""
 
-from art.mini_games import floating
+from art.games import floating
 from kit import art, define, nodes, ui
 from kit.palette import TEXT, WHITE, alpha
 
