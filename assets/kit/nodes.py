@@ -17,7 +17,6 @@ _KEYS = {kind: frozenset(f"{_COMMON} {keys}".split()) for kind, keys in {
     "image": f"{_WIDGET} image slice",
     "button": f"{_WIDGET} image pressed disabled slice text font size textColor outline shadow",
     "checkbox": f"{_WIDGET} image mark checked",
-    "field": f"{_WIDGET} placeholder font size textColor placeholderColor align password maxLength",
     "scroll": f"{_WIDGET} direction innerWidth innerHeight",
     "list": f"{_WIDGET} direction gap",
 }.items()}
@@ -102,10 +101,6 @@ def button(name, picture, x=0, y=0, width=None, height=None, **keys):
 
 def checkbox(name, picture, mark, x=0, y=0, **keys):
     return Node("checkbox", name=name, x=x, y=y, image=picture, mark=mark, **keys)
-
-
-def field(name, placeholder, x, y, width, height, **keys):
-    return _box("field", name, x, y, width, height, {"placeholder": placeholder, "font": typeface.REGULAR} | keys)
 
 
 def scroll(name, x, y, width, height, **keys):

@@ -1,4 +1,4 @@
-"""The things of a card room, from which the pictures of the entry screens are composed."""
+"""The things of a card room, from which larger pictures are composed."""
 
 from kit import art, svg
 from kit.palette import BLACK, CRIMSON, GOLD, INK, IVORY, TONES, WHITE, alpha, mix

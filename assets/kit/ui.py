@@ -85,17 +85,15 @@ def button(name, caption, x, y, width=200, height=60, tone="gold", **keys):
     """A button with a title that the code may change, and its pressed and disabled looks."""
     normal, pressed, disabled = (art.button(_STRETCHED_WIDTH if width > _STRETCHED_WIDTH else width, height,
                                             tone=tone, state=state) for state in ("normal", "pressed", "disabled"))
-    shades = TONES[tone]
     defaults = {"pressed": pressed, "disabled": disabled, "text": caption, "size": round(height * 0.4),
-                "text_color": shades.text,
-                "shadow": None if tone in ("gold", "ivory") else SHADOW | {"color": shades.edge}}
+                "text_color": TONES[tone].text, "shadow": None if tone == "gold" else SHADOW}
     return nodes.button(name, normal, x, y, width, height, **defaults | keys)
 
 
-def icon_button(name, icon_name, x, y, size=64, caption=None, tone="quiet", caption_name="Caption", **keys):
+def icon_button(name, icon_name, x, y, size=64, caption=None, tone="quiet", **keys):
     """A round button, with an optional caption below it."""
     return nodes.button(name, art.icon_button(icon_name, size, tone), x, y, size, size, **keys).add(
-        caption and text(caption_name, caption, size / 2, -11, 17, shadow=SHADOW))
+        caption and text("Caption", caption, size / 2, -10, 15, shadow=SHADOW))
 
 
 def close_button(name, x, y, size=56, **keys):
@@ -115,21 +113,9 @@ def checkbox(name, x, y, caption=None, size=40, **keys):
         caption and text("Caption", caption, size + 12, size / 2, align="left"))
 
 
-def toggle(name, x, y, **keys):
-    """A check box that looks like a switch."""
-    return nodes.checkbox(name, art.toggle(False), art.toggle(True), x, y, **keys)
-
-
 def field_frame(name, x, y, width, height=56, **keys):
-    """A field's background alone, for fields that the code makes."""
+    """The background of a field that the code makes."""
     return nodes.image(name, art.field(height=height), x, y, width, height, **keys)
-
-
-def field(name, placeholder, x, y, width, height=56, frame_name=None, **keys):
-    """A background and a text field on it, as a list of two siblings."""
-    defaults = {"size": round(height * 0.42), "text_color": TEXT, "placeholder_color": "#7184ad"}
-    return [field_frame(frame_name or f"{name}Frame", x, y, width, height),
-            nodes.field(name, placeholder, x, y, width - 32, height - 8, **defaults | keys)]
 
 
 def row(name, width, height=56, look="plain", x=0, y=0, **keys):

@@ -285,7 +285,6 @@ TEST_F(Chan, AFalseWinAndADrawAreShownUntilTheNextRound) {
     EXPECT_FALSE(IsShown("DeclarationPanel"));
     Tap("ButtonXemNoc");
     EXPECT_TRUE(IsShown("StockView/CHAN_CARD_6_2"));
-    Drag({860, 400}, {1000, 550});  // the mini-game button starts over the panel's corner
     Tap("StockPanel/ButtonClose");
     EXPECT_FALSE(IsShown("CHAN_CARD_6_2"));
     EXPECT_TRUE(IsShown("CHAN_CARD_6_1"));

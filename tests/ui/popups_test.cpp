@@ -128,7 +128,7 @@ TEST_F(Popups, TheMailReaderClosesOnlyItself) {
 
 TEST_F(Popups, EachGameHasItsTabOfRules) {
     const std::pair<GameId, std::string> cases[] = {
-        {GameId::kTienLen, "Tiến Lên"}, {GameId::kPhom, "Phỏm"},      {GameId::kSam, "Sâm"},
+        {GameId::kTienLen, "Tiến Lên"}, {GameId::kPhom, "Phỏm"},      {GameId::kSam, "Xâm Lốc"},
         {GameId::kXiTo, "Xì Tố"},       {GameId::kXocDia, "Xóc Đĩa"}, {GameId::kBaCay, "Ba Cây"},
         {GameId::kLieng, "Liêng"},      {GameId::kChan, "Chắn"},      {GameId::kMauBinh, "Mậu Binh"},
         {GameId::kLoto, "Điều khoản"}};

@@ -61,10 +61,10 @@ _SEVEN = svg.canvas(44, 60, svg.text("7", 22, 30, 56, svg.linear("#ff6a5c", CRIM
 define.pictures("res/entry", {
     "lobby_room.png": _room(),
     "room0.png": _machine("CHƠI THỬ", "Không mất Xu", "green", art.suit("tep", 34, "#12803f"), props.lotus(76)),
-    "room1.png": _machine("PHÒNG 100", "100 Xu / dòng", "blue", art.icon("bell", 38, "#df9118"),
+    "room1.png": _machine("THÓC GIỐNG", "100 Xu / dòng", "blue", art.icon("bell", 38, "#df9118"),
                           art.medal(size=60, icon="star")),
-    "room2.png": _machine("PHÒNG 1K", "1.000 Xu / dòng", "violet", art.coin(38), art.medal(size=60, icon="trophy")),
-    "room3.png": _machine("PHÒNG 10K", "10.000 Xu / dòng", "red", _SEVEN, art.icon("crown", 64), 240),
+    "room2.png": _machine("THÓC BẠC", "1.000 Xu / dòng", "violet", art.coin(38), art.medal(size=60, icon="trophy")),
+    "room3.png": _machine("THÓC VÀNG", "10.000 Xu / dòng", "red", _SEVEN, art.icon("crown", 64), 240),
     "stand0.png": _stand("LÀM QUEN", "green", 212, 133),
     "stand1.png": _stand("HŨ THƯỞNG", "blue", 212, 133),
     "stand2.png": _stand("HŨ THƯỞNG", "violet", 212, 133),

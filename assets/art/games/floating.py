@@ -1,6 +1,7 @@
 """The round emblems of the floating button, of its menu and of the closed Tài Xỉu window."""
 
 from kit import art, props, svg
+from kit.palette import TONES
 
 
 def emblem(caption, tone, size, *things):
@@ -13,9 +14,10 @@ def _dice(x, y, size):
     return [props.die(5, size).at(x - size * 0.42, y + 2, rotate=-14), props.die(1, size).at(x + size * 0.42, y, rotate=12)]
 
 
-def main_button(size):
-    return emblem("Mini game", "violet", size, art.mini_card("A", "co", 28).at(50, 33, rotate=14),
-                  props.die(5, 31).at(29, 38, rotate=-14))
+def main_button():
+    """It floats over every screen, so it is no larger than a finger needs, and its caption stays inside."""
+    return art.icon_button(None, 48, "violet").over(*_dice(24, 17, 17),
+                                                    svg.text("MINI", 24, 33, 12, outline=TONES["violet"].edge))
 
 
 def taixiu(size):

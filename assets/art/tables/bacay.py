@@ -1,7 +1,7 @@
 """Ba Cây's banker mark, bet buttons and side-bet panel. Each seat has a colour on its stick and its chips."""
 
-from kit import art, define, svg
-from kit.palette import GOLD, NIGHT, NIGHT_LIGHT, TONES, WHITE, alpha
+from kit import art, define, props, svg
+from kit.palette import FELT, FELT_LIGHT, GOLD, NIGHT, NIGHT_LIGHT, TONES, WHITE, alpha, mix
 
 SEAT_TONES = ("cyan", "orange", "violet", "green", "red", "blue")
 
@@ -12,13 +12,7 @@ def banker():
 
 
 def stick(tone):
-    """A stack of chips, seen from the side."""
-    shades = TONES[tone]
-    chip = [svg.path("M-16 0V5A16 7 0 0 0 16 5V0Z", shades.dark, stroke=shades.edge),
-            svg.line("M-10 6V10M0 7.5V11.5M10 6V10", WHITE, 2.5),
-            svg.ellipse(0, 0, 16, 7, svg.linear(shades.light, shades.base), stroke=shades.edge),
-            svg.ellipse(0, 0, 9.5, 3.8, stroke=alpha(WHITE, 0.85), stroke_width=1.4)]
-    return svg.canvas(36, 40, [svg.place(18, y, chip) for y in (25, 18, 11)])
+    return svg.canvas(42, 44, props.chip_stack(21, 25, 4, tone, 0.56))
 
 
 def small_chip(tone, rim, mark):
@@ -39,7 +33,7 @@ def side_bet_panel(width=252, height=150, header=29):
     return svg.canvas(
         width, height,
         svg.inset(width, height, 1, 12, svg.linear(NIGHT_LIGHT, (0.2, NIGHT)), stroke=svg.GOLD_METAL, stroke_width=1.6),
-        svg.rect(4, header, width - 8, height - header - 4, 9, "#5b7fb8"),
+        svg.rect(4, header, width - 8, height - header - 4, 9, svg.linear(FELT_LIGHT, mix(FELT_LIGHT, FELT, 0.6))),
         [svg.line(f"M{x} {header}V{height - 5}", alpha(NIGHT, 0.35)) for x in (84, 164)],
         [svg.text(title, 44 + 80 * column, 16, 15, GOLD, fit=76) for column, title in enumerate(titles)])
 

@@ -79,5 +79,6 @@ define.pictures("res/chan", {
 define.pictures("res/quorvel/01_splash", {
     "splash_popup_bt1.png": titled_button("green"),
     "splash_popup_bt2.png": titled_button("red"),
-    "splash_popup_bt_close.png": art.icon_button("close", 56, "red"),
+    # Drawn below its centre, where the floating button starts.
+    "splash_popup_bt_close.png": svg.canvas(60, 108, art.icon_button("close", 52, "red").at(32, 81)),
 })

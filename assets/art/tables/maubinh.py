@@ -25,10 +25,9 @@ SPECIAL_WINS = {
 
 
 def clock():
-    """A stopwatch with an empty face for the seconds."""
+    """An empty dial for the seconds."""
     return svg.canvas(
         72, 72,
-        svg.rect(30, 1, 12, 8, 2, svg.GOLD_METAL, stroke=BROWN, stroke_width=0.8),
         svg.circle(36, 36, 29, svg.GOLD_METAL, stroke=BROWN, stroke_width=0.8, filter=svg.shadow(1.5, 1.5)),
         svg.circle(36, 36, 25, svg.radial(NIGHT_LIGHT, NIGHT, NIGHT_DEEP)),
         [svg.circle(*svg.polar(21.5, turn, 36, 36), 1.1, GOLD) for turn in range(0, 360, 30)])

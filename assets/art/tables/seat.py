@@ -1,7 +1,7 @@
 """A seat's frame, and the marks and words that the games pin on it."""
 
 from kit import art, define, svg
-from kit.palette import BLACK, BROWN, NIGHT, NIGHT_DEEP, NIGHT_LIGHT, TONES, WHITE, alpha
+from kit.palette import BLACK, BROWN, NIGHT, NIGHT_DEEP, NIGHT_LIGHT, TONES, WHITE, alpha, mix
 
 
 def frame():
@@ -22,40 +22,33 @@ def stamp(word, tone, size=28):
         svg.text(word, 50, 49, size, svg.GOLD_LEAF if tone == "red" else WHITE, fit=80, outline=shades.edge))
 
 
-def face(word, tone, *features):
-    """A result's face with its word. The seat draws it at 0.7, over the avatar."""
-    skin = svg.radial("#fff3a6", (0.6, "#ffcf3d"), "#ee9a14", centre=(0.42, 0.3), radius=0.75)
+def result(word, tone, emblem):
+    """The seat draws it at 0.7 over the avatar. The amount rises across the emblem, so that is tone on tone and the
+    word lies below it. `emblem` draws in a colour, about the origin."""
+    shades = TONES[tone]
     return svg.canvas(
         120, 120,
-        svg.circle(60, 60, 57, skin, stroke="#a9690f", stroke_width=1.5),
-        svg.place(60, 47, features),
-        art.badge(word, 84, 32, tone).at(60, 94))
+        svg.circle(60, 60, 58, svg.linear(mix(shades.dark, shades.edge, 0.35), shades.edge)),
+        svg.place(60, 44, emblem(mix(shades.light, WHITE, 0.15))),
+        svg.text(word, 60, 88, 24, svg.GOLD_LEAF if tone == "red" else WHITE, fit=72))
 
 
-def both_sides(*parts):
-    return [parts, svg.group(parts, transform="scale(-1 1)")]
+def face(word, tone, features):
+    return result(word, tone, lambda color: svg.line(features, color, 5))
 
 
-def rank(word, tone):
-    """A Phỏm result: a rosette with the word across it."""
-    return svg.canvas(
-        136, 124,
-        svg.circle(68, 62, 58, NIGHT_DEEP),
-        art.medal(size=122, tone=tone).at(68, 63),
-        art.badge(word, 116, 46, tone).at(68, 62))
+def rank(word, tone, place):
+    """A place in Phỏm."""
+    return result(word, tone, lambda color: svg.text(str(place), 0, 0, 58, color))
 
 
 def word(caption, tone):
     return art.badge(caption, max(art.badge(caption, height=36).width, 84), 36, tone)
 
 
-CHEEKS = both_sides(svg.ellipse(36, 8, 9, 6, alpha("#ff6a4d", 0.45)))
-GRIN = (both_sides(svg.line("M11 -10Q21 -25 31 -10", BROWN, 5)), CHEEKS,
-        svg.path("M-25 2H25Q23 28 0 28Q-23 28 -25 2Z", "#7a1f12"), svg.path("M-22 4H22L20 12H-20Z", WHITE))
-CRY = (both_sides(svg.path("M16 -9H28V34Q22 38 16 34Z", alpha("#4db5ff", 0.85)),
-                  svg.line("M11 -11Q21 -4 32 -11", BROWN, 5), svg.line("M11 -27Q19 -19 31 -20", BROWN, 3)),
-       svg.path("M-12 24Q-12 6 0 6Q12 6 12 24Q0 20 -12 24Z", "#7a1f12"))
-SMILE = (both_sides(svg.ellipse(20, -12, 5.5, 8, BROWN)), CHEEKS, svg.line("M-18 13Q0 25 18 13", BROWN, 5))
+GRIN = "M-28-10Q-19-24-10-10M10-10Q19-24 28-10M-20 4H20Q18 22 0 22T-20 4Z"
+CRY = "M-28-14Q-19-6-10-14M10-14Q19-6 28-14M-26-1v6M26-1v6M-14 20Q0 6 14 20"
+SMILE = "M-18-17v8M18-17v8M-17 10Q0 22 17 10"
 
 define.pictures("res/quorvel/avatar", {
     "mem_opacity_50.png": svg.canvas(80, 80, svg.circle(40, 40, 40, alpha(BLACK, 0.55))),
@@ -66,14 +59,14 @@ define.pictures("res/quorvel/avatar", {
     "grin_emoticon.png": face("Thắng", "red", GRIN),
     "cry_emoticon.png": face("Thua", "quiet", CRY),
     "smile_emoticon.png": face("Hòa", "green", SMILE),
-    "mom.png": rank("Móm", "black"),
-    "nhat.png": rank("Nhất", "gold"),
-    "nhi.png": rank("Nhì", "blue"),
-    "ba.png": rank("Ba", "green"),
-    "bet.png": rank("Bét", "violet"),
-    "iconking.png": svg.canvas(48, 48, art.icon("crown", 34, svg.GOLD_METAL).at(24, 15),
-                               art.badge("Cái", 44, 22).at(24, 35)),
-    "home.png": svg.canvas(84, 44, art.badge("Chủ", 44, 22, "orange").at(23, 13)),
+    "mom.png": face("Móm", "black", CRY),
+    "nhat.png": rank("Nhất", "red", 1),
+    "nhi.png": rank("Nhì", "blue", 2),
+    "ba.png": rank("Ba", "green", 3),
+    "bet.png": face("Bét", "violet", CRY),
+    "iconking.png": svg.canvas(56, 60, art.icon("crown", 34, svg.GOLD_METAL).at(28, 16),
+                               art.badge("Cái", 52, 28).at(28, 39)),
+    "home.png": svg.canvas(100, 60, art.badge("Chủ", 52, 30, "gold").at(27, 17)),
 })
 
 define.pictures("res/quorvel/chan", {

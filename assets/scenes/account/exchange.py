@@ -70,8 +70,13 @@ def _mailbox():
                  touch=True)
 
 
-def _heading(name, caption, x, align="center"):
-    return ui.text(name, caption, 24 + x, _HEADINGS_Y, 20, GOLD, align, visible=False)
+def _headings(columns, align):
+    """The code shows and hides only the headings, so the strip behind them hangs on the first."""
+    first, *rest = (ui.text(name, caption, 24 + x, _HEADINGS_Y, 19, GOLD, align, 160, height=40, fit=None,
+                            visible=False)
+                    for name, (caption, x) in columns.items())
+    left = first.keys["x"] - (80 if align == "center" else 0)
+    return [first.add(ui.column_header("Strip", {}, ui.CENTRE_X - left, 20, _WIDTH, z=-1)), rest]
 
 
 def _exchange():
@@ -82,8 +87,8 @@ def _exchange():
     tabs[-1].add(nodes.sprite("noti", art.badge("!", height=26), 196, 44, visible=False))
     return ui.screen(
         ui.page("Page", "Đổi thưởng"), tabs,
-        (_heading(name, *column) for name, column in _EXCHANGE_COLUMNS.items()),
-        _heading("Text_314", "Người gửi", 150, "left"), _heading("Text_315", "Tiêu đề", 370, "left"),
+        _headings(_EXCHANGE_COLUMNS, "center"),
+        _headings({"Text_314": ("Người gửi", 150), "Text_315": ("Tiêu đề", 370)}, "left"),
         _phone_cards(), _goods(), _exchanges("ScrollView_GiaoDich"), _exchanges("ScrollView_DanhSach"), _mailbox(),
         empty_notice("TextNon", "Chưa có gì ở đây", "list", ui.CENTRE_X, 240))
 

@@ -1,6 +1,6 @@
 """What the account's screens share.
 
-The floating mini-game button starts over x 815 to 905 and y 355 to 445, so no control or value stands there.
+The floating mini-game button starts over x 848 to 906 and y 389 to 442, so no control or value stands there.
 """
 
 from kit import art, nodes, ui
@@ -23,8 +23,8 @@ def empty_notice(name, text, icon, x, y):
 
 def side_note(title, text, emblem):
     """The card at the right of a shop page."""
-    return ui.panel("SideNote", 1012, 254, 200, 460).add(
-        nodes.sprite("Emblem", emblem, 100, 340),
-        ui.heading("Heading", title, 100, 238, 23, width=176),
-        ui.divider(100, 212, 160),
-        ui.body("Note", text, 100, 106, 168, 180, 18, valign="top"))
+    return ui.panel("SideNote", 964, 254, 296, 460).add(
+        nodes.sprite("Emblem", emblem, 148, 310),
+        ui.heading("Heading", title, 148, 208, 26, width=256),
+        ui.divider(148, 180, 240),
+        ui.body("Note", text, 148, 92, 248, 144, 20, valign="top"))

@@ -33,7 +33,7 @@ def _details():
 
     def box(name, label, left, width, align="left"):
         x = 18 if align == "left" else width / 2
-        return ui.field_frame(name, left + width / 2, 0, width).add(
+        return ui.well(name, left + width / 2, 0, width, 56).add(
             ui.text(label, "", x, 28, 23, align=align, width=width - 36))
 
     return ui.panel("PanelInfo", 709, 254, 806, 460).add(

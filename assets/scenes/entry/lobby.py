@@ -15,14 +15,8 @@ _WELCOME = ("Chào mừng bạn đến với Tamberin!   •   Tiến Lên, Ph�
 
 def _bar_button(name, icon, caption, x, bar_height, panel_width=None, **keys):
     """A captioned icon, over a larger touch panel when it has a width for one."""
-    button = ui.icon_button(f"Button{name}", icon, x, bar_height / 2 + 10, 48, **keys)
-    button.add(caption and _caption("Caption", caption, 24, -9))
     return [panel_width and nodes.panel(f"Panel{name}", x - panel_width / 2, 0, panel_width, bar_height, touch=True),
-            button]
-
-
-def _caption(name, text, x, y):
-    return ui.text(name, text, x, y, 15, shadow=ui.SHADOW)
+            ui.icon_button(f"Button{name}", icon, x, bar_height / 2 + 10, 48, caption, **keys)]
 
 
 def _games():
@@ -40,9 +34,9 @@ def _slot_rooms():
                             anchor=(0.5, 0)).add(
             nodes.sprite("Stand", f"res/entry/stand{number}.png", width / 2, 6 - stand_height / 2, z=-1))
 
-    trial = room(0, 166).add(ui.heading("TextFree", "Miễn phí", 106, -89, 26))
+    trial = room(0, 150).add(ui.heading("TextFree", "Miễn phí", 106, -89, 26))
     return nodes.scroll("ScrollView2", 0, _FOOTER_HEIGHT, ui.WIDTH, _LIST_HEIGHT, direction="horizontal",
-                        visible=False).add(trial, room(1, 422), room(2, 678), room(3, 962, 240, 113))
+                        visible=False).add(trial, room(1, 425), room(2, 700), room(3, 996, 240, 113))
 
 
 def _header():
@@ -55,7 +49,7 @@ def _header():
                        ui.WIDTH, _HEADER_HEIGHT).add(
         nodes.sprite("Logo", "res/entry/logo_small.png", 126, 39),
         button("FreeGold", "coin", None, 740, tone="green"),
-        _caption("Text_1", "Xu miễn phí", 740, 15),
+        ui.text("Text_1", "Xu miễn phí", 740, 14, 15, shadow=ui.SHADOW),
         button("Event", "calendar", "Sự kiện", 832),
         button("Facebook", "globe", "Fanpage", 917),
         mail_panel, mail,
@@ -119,7 +113,7 @@ define.scene("SceneLobby.csb", ui.screen(
     _profile(),
     _tab_button("ButtonSlot", "Quay Slot", "crown", "gold"),
     _tab_button("ButtonCard", "Game bài", "dice", "green", visible=False),
-    ui.icon_button("Button_2", "gift", 662, 50, 48, tone="red").add(_caption("Caption", "Đổi thưởng", 24, -9)),
+    ui.icon_button("Button_2", "gift", 662, 50, 48, "Đổi thưởng", "red"),
 ))
 
 define.scene("NodeLobbyAvatar.csb", nodes.node("LobbyAvatar").add(

@@ -9,7 +9,7 @@ _ROW_HEIGHT = 70
 _BAR_WIDTH, _BAR_HEIGHT = 326, 8
 _FOOTER_HEIGHT = 84
 
-_NUMBER_X, _BET_X, _MINIMUM_X, _STATUS_X, _PLAYERS_X = 70, 226, 410, 580, 860
+_NUMBER_X, _BET_X, _MINIMUM_X, _STATUS_X, _PLAYERS_X, _BAR_X = 70, 216, 380, 530, 660, 868
 
 
 def _row_face(top, bottom):
@@ -34,9 +34,9 @@ def _row(name, face):
         ui.money("Bet", "", _BET_X - 32, middle, 25, align="left", width=130),
         ui.text("Min", "", _MINIMUM_X, middle, 23, width=150),
         ui.text("Status", "", _STATUS_X, middle, 22),
-        _bar("BgBar", alpha(WHITE, 0.14), _PLAYERS_X, middle - 13).add(
+        _bar("BgBar", alpha(WHITE, 0.14), _BAR_X, middle).add(
             _bar("Bar", svg.linear(TONES["green"].light, TONES["green"].base), _BAR_WIDTH / 2, _BAR_HEIGHT / 2)),
-        ui.text("Count", "", _PLAYERS_X, middle + 11, 22),
+        ui.text("Count", "", _PLAYERS_X, middle, 22),
         ui.icon("Enter", "right", _LIST_WIDTH - 28, middle, 22),
     )
 

@@ -28,7 +28,7 @@ _login = [
     _button("ButtonRegister", "Đăng ký", _LOGIN_X + _HALF, 238, "quiet"),
     _button("ButtonFacebook", "Đăng nhập bằng Facebook", _LOGIN_X, 169, "blue", "friends", _FRAME_WIDTH, 54),
     _button("ButtonPlayNow", "Chơi ngay", _LOGIN_X, 74, "green", "play", 300, 68),
-    ui.note("TextCopyright", "© Tamberin. Chơi quá 180 phút một ngày sẽ ảnh hưởng xấu đến sức khoẻ.", 20, 18, 15,
+    ui.note("TextCopyright", "© Tamberin. Chơi quá 180 phút một ngày sẽ ảnh hưởng xấu đến sức khỏe.", 20, 18, 15,
             align="left"),
 ]
 
@@ -36,7 +36,7 @@ _register = [
     ui.note("Text1", "Từ 6 đến 15 ký tự, chỉ gồm chữ không dấu và số", _REGISTER_X - 234, 359, 16, align="left"),
     ui.note("Text2", "Từ 6 ký tự trở lên, khác với tên tài khoản", _REGISTER_X - 234, 267, 16, align="left"),
     _button("ButtonRegSubmit", "Tạo tài khoản", _REGISTER_X - _HALF, 182, "gold"),
-    _button("ButtonCancel", "Huỷ", _REGISTER_X + _HALF, 182, "quiet"),
+    _button("ButtonCancel", "Hủy", _REGISTER_X + _HALF, 182, "quiet"),
     _button("ButtonLoginShow", "Đã có tài khoản", _REGISTER_X - _HALF, 74, "blue", height=52),
     _button("ButtonHelp", "Hướng dẫn", _REGISTER_X + _HALF, 74, "quiet", height=52),
 ]

@@ -33,10 +33,11 @@ def list_page(name, title, width, columns, *more_cells):
         nodes.scroll("ScrollView_2", 32, 34, inner, 424).add(row))
 
 
-# The menu stays within the margins that the button keeps from the edges of the screen.
+# The button is a little off centre, so that it starts between two tiles of the lobby and beside the middle of
+# the tables' controls. The menu stays on the screen wherever the button is dragged.
 define.scene("NodeBtnMiniGame.csb", nodes.node("MiniGameButton").add(
-    nodes.image("minigame_bg", art.panel(radius=30), 0, 59, 136, 74, touch=True).add(
-        nodes.button("Button_2", floating.taixiu(64), 35, 38).add(clock("clock_bg", "Text", 10, 55, 26, visible=False)),
-        nodes.button("Button_3", floating.minipoker(64), 101, 38)),
-    nodes.button("Button_1", floating.main_button(72), 0, -4).add(clock("clock_bg", "Text", 62, 62, visible=False)),
+    nodes.image("minigame_bg", art.panel(radius=30), 0, -46, 136, 66, touch=True).add(
+        nodes.button("Button_2", floating.taixiu(58), 36, 34).add(clock("clock_bg", "Text", 8, 49, 23, visible=False)),
+        nodes.button("Button_3", floating.minipoker(58), 100, 34)),
+    nodes.button("Button_1", floating.main_button(), 12, 13).add(clock("clock_bg", "Text", 47, 41, 23, visible=False)),
 ))

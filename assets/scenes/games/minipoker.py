@@ -34,7 +34,7 @@ def _reels():
 def _rail():
     pages = (("Button_32", "trophy", "Xếp hạng"), ("Button_33", "history", "Lịch sử"), ("Button_34", "help", "Hướng dẫn"))
     return ui.panel("Rail", -38, _HEIGHT / 2, 112, 264, touch=True, z=-1).add(
-        ui.icon_button(name, icon, 48, 224 - 80 * index, 48).add(ui.text("Caption", caption, 24, -10, 15))
+        ui.icon_button(name, icon, 48, 224 - 80 * index, 48, caption)
         for index, (name, icon, caption) in enumerate(pages))
 
 

@@ -49,7 +49,7 @@ def _strip():
 
 def _tools():
     def tool(name, icon, caption, place, **keys):
-        return ui.icon_button(name, icon, 105 + 92 * place, 56, 46, **keys).add(ui.text("Caption", caption, 23, -10, 15))
+        return ui.icon_button(name, icon, 105 + 92 * place, 56, 46, caption, **keys)
 
     return [tool("Button_1", "chart", "Thống kê", 0), tool("Button_1_0", "history", "Lịch sử", 1),
             tool("Button_2", "trophy", "Xếp hạng", 2), tool("Button_13_0", "eye", "Nặn: tắt", 3),
@@ -109,10 +109,11 @@ def _main_panel():
 
 
 def _icon():
-    return nodes.button("Button_14", floating.taixiu(72), 1068, 500).add(
-        clock("clock_bg_47", "Text_7", 62, 62, visible=False),
-        ui.plate("ImageName", 36, -15, 112, 26).add(ui.text("Text_12", "Đang chờ", 56, 14, 16, width=98)),
-        ui.money("Text_14", "", -4, 30, 24, align="right", visible=False, outline={"color": NIGHT_DEEP, "width": 3}))
+    """It keeps to the screen's edge, and its gain hangs below it, where nobody takes that for a seat's."""
+    return nodes.button("Button_14", floating.taixiu(60), 1068, 506).add(
+        clock("clock_bg_47", "Text_7", 54, 52, 23, visible=False),
+        ui.plate("ImageName", 30, -13, 92, 24).add(ui.text("Text_12", "Đang chờ", 46, 13, 15, width=80)),
+        ui.money("Text_14", "", 30, -38, 20, width=92, visible=False, outline={"color": NIGHT_DEEP, "width": 3}))
 
 
 define.scene("LayerTaiXiu.csb", ui.screen(

@@ -74,7 +74,7 @@ def _controls():
     def button(name, caption, x, tone):
         return ui.button(name, caption, x, 42, 164, 56, tone)
 
-    return [button("Button_7", "Huỷ cược", 612, "red"), button("Button_16", "Gấp đôi", 790, "gold"),
+    return [button("Button_7", "Hủy cược", 612, "red"), button("Button_16", "Gấp đôi", 790, "gold"),
             button("Button_15_0", "Bán chẵn", 580, "blue"), button("Button_15_1", "Bán lẻ", 754, "red"),
             button("Button_16_0", "Cân tất", 928, "gold"),
             button("Button_15_0_0", "Mua chẵn", 612, "blue"), button("Button_15_0_1", "Mua lẻ", 790, "red"),

@@ -25,7 +25,7 @@ def scrolling_text(x, y, width, height, size, align):
 
 def dialog(panel_name, title, *buttons, close="ButtonClose", emblem=None):
     """A text, with an optional emblem over it, above a row of buttons, each given as (name, caption, tone)."""
-    width, height, pitch = 660, 380, 250
+    width, height, pitch = 600, 380, 250
     first = (width - pitch * (len(buttons) - 1)) / 2
     return ui.screen(
         ui.dim(strength=0.3),
@@ -64,17 +64,14 @@ def rules():
 
 
 def quick_chat():
-    """It drops down from the chat button of the top bar."""
-    row_width, row_height, gap, margin = 320, 46, 5, 16
-    list_height = len(QUICK_CHAT) * (row_height + gap) - gap
-    x, y = ui.WIDTH - row_width - 2 * margin, 30
+    width, height, gap, margin = 320, 44, 4, 34
+    list_height = len(QUICK_CHAT) * (height + gap) - gap
     return ui.screen(
         nodes.panel("Panel1", 0, 0, ui.WIDTH, ui.HEIGHT, touch=True),
-        ui.panel("Frame", x + row_width / 2, y + list_height / 2, row_width + 2 * margin, list_height + 2 * margin,
-                 touch=True),
-        nodes.list_view("ListView1", x, y - 2, row_width, list_height, gap=gap).add(
-            ui.button(f"Phrase{index}", phrase, 0, 0, row_width, row_height, "quiet", size=21)
-            for index, phrase in enumerate(QUICK_CHAT)))
+        ui.popup("Frame", "Trò chuyện", width + 2 * margin, list_height + 76, close=None).add(
+            nodes.list_view("ListView1", margin, 28, width, list_height, gap=gap).add(
+                ui.button(f"Phrase{index}", phrase, 0, 0, width, height, "quiet", size=21)
+                for index, phrase in enumerate(QUICK_CHAT))))
 
 
 def loading():

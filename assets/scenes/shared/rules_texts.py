@@ -276,7 +276,7 @@ RULES = {title: re.sub(r"\n +", " ", text.strip()) for title, text in {
     "Hướng dẫn": HELP,
     "Tiến Lên": TIEN_LEN,
     "Phỏm": PHOM,
-    "Sâm": SAM,
+    "Xâm Lốc": SAM,
     "Xì Tố": XI_TO,
     "Xóc Đĩa": XOC_DIA,
     "Ba Cây": BA_CAY,

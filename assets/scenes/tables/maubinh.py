@@ -1,10 +1,11 @@
-"""The Mậu Binh table. Its buttons lie below the hand, on either side of the bottom message line."""
+"""The Mậu Binh table."""
 
 from kit import define, ui
+from scenes.tables.parts import move, sort
 
 define.scene("LayerGameBinh.csb", ui.screen(
-    ui.button("ButtonSort", "Sắp xếp", 285, 40, 150, 58, "blue"),
-    ui.button("ButtonReset", "Xếp lại", 808, 40, 124, 58, "red"),
-    ui.button("ButtonAuto", "Tự động", 936, 40, 124, 58, "green"),
-    ui.button("ButtonDone", "Xong", 1064, 40, 124, 58),
+    sort("Sắp xếp"),
+    move("ButtonReset", "Xếp lại", 808, "red", 124),
+    move("ButtonAuto", "Đặt hết", 936, "green", 124),  # lays the hand out as it is, without arranging it
+    move("ButtonDone", "Xong", 1064, "gold", 124),
 ))

@@ -1,14 +1,13 @@
 """The Phỏm table. Its five moves share two places, since a turn never offers more than two of them."""
 
 from kit import define, ui
-
-LEFT, RIGHT = 880, 1045
+from scenes.tables.parts import MAIN_X, SECOND_X, move, sort
 
 define.scene("LayerGamePhom.csb", ui.screen(
-    ui.button("ButtonSort", "Xếp bài", 285, 40, 150, 58, "blue"),
-    ui.button("ButtonPick", "Bốc", LEFT, 40, 150, 58, "green"),
-    ui.button("ButtonSend", "Gửi bài", LEFT, 40, 150, 58, "green"),
-    ui.button("ButtonPut", "Đánh", RIGHT, 40, 150, 58),
-    ui.button("ButtonEat", "Ăn", RIGHT, 40, 150, 58, "orange"),
-    ui.button("ButtonDown", "Hạ phỏm", RIGHT, 40, 150, 58),
+    sort(),
+    move("ButtonPick", "Bốc", SECOND_X, "green"),
+    move("ButtonSend", "Gửi bài", SECOND_X, "green"),
+    move("ButtonPut", "Đánh", MAIN_X),
+    move("ButtonEat", "Ăn", MAIN_X, "orange"),
+    move("ButtonDown", "Hạ phỏm", MAIN_X),
 ))

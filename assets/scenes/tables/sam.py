@@ -1,6 +1,7 @@
 """The Sâm table. The buttons of the declaration lie between its time bar and the hand."""
 
 from kit import art, define, nodes, ui
+from scenes.tables.parts import shedding_moves
 
 # One goes under the banner of a declaration that succeeded, chosen by a code whose meaning the server keeps.
 CAPTIONS = {"Sprite_6": "Chúc mừng!", "Sprite_3": "Tuyệt vời!", "Sprite_7": "Xuất sắc!", "Sprite_4": "Quá hay!",
@@ -9,9 +10,7 @@ CAPTIONS = {"Sprite_6": "Chúc mừng!", "Sprite_3": "Tuyệt vời!", "Sprite_7
 define.scene("LayerGameSam.csb", ui.screen(
     ui.button("ButtonSam", "Báo Sâm", 486, 318, 150, 58),
     ui.button("ButtonLeftSam", "Không báo", 650, 318, 150, 58, "quiet"),
-    ui.button("ButtonSort", "Xếp bài", 285, 40, 150, 58, "blue"),
-    ui.button("ButtonLeft", "Bỏ lượt", 880, 40, 150, 58, "red"),
-    ui.button("ButtonPut", "Đánh", 1045, 40, 150, 58),
+    shedding_moves(),
     nodes.sprite("SamSuccessTitle", art.ribbon(480, 76, "Sâm thành công", "red"), 0, 20),
     *(nodes.sprite(name, art.headline(caption, 260, 54), 568, 280) for name, caption in CAPTIONS.items()),
 ))

@@ -23,10 +23,10 @@ def plate(width, height, color):
 define.scene("NodeClient.csb", nodes.node("Seat").add(
     nodes.image("IconAdd", svg.canvas(80, 80, art.icon("invite", 36, GOLD).at(40, 31, opacity=0.85),
                                       svg.text("Mời", 40, 60, 15, alpha(IVORY, 0.85)))),
-    nodes.image("ImageGold", plate(PLATE_WIDTH - 12, 21, NIGHT_DEEP), 0, -66),
-    nodes.image("ImageName", plate(PLATE_WIDTH, 23, NIGHT_LIGHT), 0, -46),
-    ui.text("TextName", "", 0, -46, 16, width=PLATE_WIDTH - 14),
-    ui.money("TextGold", "", 0, -66, 15, width=PLATE_WIDTH - 26),
+    nodes.image("ImageGold", plate(PLATE_WIDTH - 12, 20, NIGHT_DEEP), 0, -63),
+    nodes.image("ImageName", plate(PLATE_WIDTH, 23, NIGHT_LIGHT), 0, -43),
+    ui.text("TextName", "", 0, -43, 16, width=PLATE_WIDTH - 14),
+    ui.money("TextGold", "", 0, -63.5, 15, width=PLATE_WIDTH - 26),
     nodes.image("NumberBg", COUNT, 50, -50).add(
         ui.heading("Text1", "", COUNT_SIZE / 2, COUNT_SIZE / 2, 23, width=COUNT_SIZE - 10)),
     nodes.image("ImageChat", BUBBLE, 0, 80, 120, 44).add(

@@ -1,9 +1,6 @@
-"""The Tiến Lên table. Its buttons lie below the hand, on either side of the bottom message line."""
+"""The Tiến Lên table."""
 
 from kit import define, ui
+from scenes.tables.parts import shedding_moves
 
-define.scene("LayerGameTLMN.csb", ui.screen(
-    ui.button("ButtonSort", "Xếp bài", 285, 40, 150, 58, "blue"),
-    ui.button("ButtonLeft", "Bỏ lượt", 880, 40, 150, 58, "red"),
-    ui.button("ButtonPut", "Đánh", 1045, 40, 150, 58),
-))
+define.scene("LayerGameTLMN.csb", ui.screen(shedding_moves()))

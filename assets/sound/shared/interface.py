@@ -1,12 +1,11 @@
 """The sounds of the interface, and the music of the slot rooms."""
 
 from kit import define
-from kit.audio import arpeggio, glide, music, snap, swish, tone
+from kit.audio import arpeggio, music, snap, tone
 
 define.sounds("sound", {
     "click.mp3": (tone("A5", 0.1, "wood") + snap(3200).gain(0.2)).level(-13),
     "thongbao.mp3": arpeggio("G5 C6", 0.08, 0.7).room().level(-12),  # a popup opens
-    "player_menu_disappear.mp3": (swish(0.15) + glide("G5", "C5").gain(0.3)).level(-15),
     "VaoPhong.mp3": arpeggio("C5 E5 G5", 0.08, 0.7, "wood").room().level(-10),  # a player sits down
     "RoiPhong.mp3": arpeggio("G5 E5 C5", 0.08, 0.7, "wood").room().level(-12),  # a player leaves
 })

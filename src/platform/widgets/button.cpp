@@ -56,7 +56,7 @@ void Button::Draw(DrawList& list) const {
 }
 
 void Button::DrawFace(DrawList& list) const {
-    if (!IsBright() && disabledPicture_) {
+    if (ShowsDisabledPicture()) {
         DrawPicture(list, disabledPicture_, GetColor());
     } else if (pressed_ && pressedPicture_) {
         DrawPicture(list, pressedPicture_, Tint());
@@ -73,7 +73,7 @@ void Button::DrawTitle(DrawList& list) const {
     const DrawList::Scope scope(list);
     list.Concat(Transform::Placement(text.Center(), GetSize().Center(), {scale, scale}, 0));
     list.Fade(CaptionOpacity());
-    list.AddText(title_, {}, titleColor_);
+    list.AddText(title_, {}, ShowsDisabledPicture() ? kWhite : titleColor_);
 }
 
 // The children are captions and icons, so they dim along with the title.

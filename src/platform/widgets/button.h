@@ -19,7 +19,7 @@ public:
     void SetPressedImage(std::string_view image) { Change(pressedPicture_, Picture(image)); }
     void SetDisabledImage(std::string_view image) { Change(disabledPicture_, Picture(image)); }
 
-    // Centred, and shrunk to fit the button. It starts white.
+    // Centred, and shrunk to fit the button. It starts white, and is always white on the disabled picture.
     const std::string& Title() const { return title_.Text(); }
     void SetTitle(std::string title);
     void SetTitleStyle(TextStyle style);
@@ -39,6 +39,7 @@ protected:
 
 private:
     void SetPressed(bool pressed);
+    bool ShowsDisabledPicture() const { return !IsBright() && disabledPicture_; }
     float CaptionOpacity() const;
     void DrawFace(DrawList& list) const;
     void DrawTitle(DrawList& list) const;

@@ -38,7 +38,7 @@ void CGrLiengPopup::Show() {
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
         buttons_[index]->SetTitle(CCommon::GoldFormat(kMultiples[index] * bet));
     }
-    Open();
+    Open("Chọn mức tố");
 }
 
 void CGrLiengPopup::OnBetListClick(int multiple) {

@@ -7,7 +7,7 @@
 #include "platform/scene/geometry.h"
 
 namespace platform {
-class Button;
+class Label;
 class Node;
 class Widget;
 }  // namespace platform
@@ -28,9 +28,10 @@ protected:
     ~CGrAmountPopup() = default;
 
     platform::Widget& Panel() const { return panel_; }
-    void Open();
+    void Open(const std::string& heading);
 
 private:
     platform::Widget& root_;
     platform::Widget& panel_;  // enabled while the popup is open
+    platform::Label& heading_;
 };

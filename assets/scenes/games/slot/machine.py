@@ -34,9 +34,9 @@ def _footer():
 
 
 def _controls():
-    return [ui.icon_button("Button_2", "trophy", _CONTROLS_X - 72, 518, 56, "Top"),
-            ui.icon_button("Button_3", "history", _CONTROLS_X - 4, 518, 56, "Lịch sử"),
-            ui.icon_button("Button_4", "help", _CONTROLS_X + 72, 518, 56, "Trợ giúp"),
+    return [ui.icon_button("Button_2", "trophy", _CONTROLS_X - 68, 518, 56, "Top"),
+            ui.icon_button("Button_3", "history", _CONTROLS_X, 518, 56, "Lịch sử"),
+            ui.icon_button("Button_4", "help", _CONTROLS_X + 68, 518, 56, "Trợ giúp"),
             ui.button("Button_9", "Nhân đôi", _CONTROLS_X, 412, 190, 62, "orange"),
             ui.button("Button_7", "Tự quay", _CONTROLS_X, 336, 190, 62, "blue"),
             ui.button("Button_7_0", "Dừng tự quay", _CONTROLS_X, 336, 190, 62, "red"),
@@ -50,10 +50,9 @@ def _line(number):
 
 
 def _reels():
-    """The code rolls each win up in the plate below them."""
+    """The code rolls each win up below them."""
     return [nodes.sprite("Cabinet", machine.cabinet(), _REELS_X, _REELS_Y),
             nodes.panel("Panel_3", _LEFT, _BOTTOM, machine.WINDOW_WIDTH, machine.WINDOW_HEIGHT, clip=True),
-            nodes.sprite("WinPlate", art.panel(320, 58), _REELS_X, 139),
             nodes.node("Panel_Line").add(_line(number) for number in range(1, 21)),
             ui.heading("Text_1_1_0", "", 736, 127, 23, color=WIN, width=210)]
 

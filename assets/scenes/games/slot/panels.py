@@ -6,10 +6,10 @@ from kit.palette import GOLD, MUTED, TEXT, WIN
 
 REELS_X = 462
 
-_HELP = """• Chọn từ 1 đến 20 dòng. Tổng cược bằng số dòng nhân với mức cược của phòng.
+_HELP = """• Chọn từ 1 đến 20 dòng. Mỗi dòng tốn một mức cược của phòng.
 • Tiền thắng được cộng ngay khi các cột dừng lại.
 • Một lượt quay có thể đem lại lượt quay miễn phí, trò Đào vàng hoặc cả hũ thưởng.
-• Đào vàng: mở rương để tìm 10 phần thưởng. Chìa khoá không làm mất lượt.
+• Đào vàng: mở rương để tìm 10 phần thưởng. Chìa khóa không làm mất lượt.
 • Nhân đôi: sau khi thắng, chọn một trong hai lá bài, tối đa 3 lần. Chọn sai thì mất tiền thắng.
 • Phòng chơi thử không trừ và không cộng Xu."""
 
@@ -83,29 +83,29 @@ def gamble_panel():
 
 def _list_panel(name, title, columns):
     """`columns` maps the name of each text to its caption, centre, width and colour."""
-    width = 880
+    width = 720
     row = ui.row("Button0", width, 56, x=width / 2, anchor=(0.5, 0.5)).add(
         ui.text(text_name, "...", x, 28, 21, color, width=room) for text_name, (_, x, room, color) in columns.items())
-    return _modal(name, _window(title, width + 60, 540).add(
+    return _modal(name, _window(title, width + 60, 540, 450).add(
         ui.column_header("Columns", {caption: x for caption, x, _, _ in columns.values()}, 30 + width / 2, 470, width),
         nodes.scroll("ScrollView_2", 30, 26, width, 420).add(row)))
 
 
 def top_panel():
     return _list_panel("Panel_TOP", "Bảng vinh danh", {
-        "TextTime": ("Thời gian", 130, 230, MUTED),
-        "TextName": ("Người chơi", 380, 240, TEXT),
-        "TextGold": ("Phần thưởng", 690, 340, GOLD),
+        "TextTime": ("Thời gian", 110, 200, MUTED),
+        "TextName": ("Người chơi", 320, 200, TEXT),
+        "TextGold": ("Phần thưởng", 570, 280, GOLD),
     })
 
 
 def history_panel():
     return _list_panel("Panel_ME", "Lịch sử quay", {
-        "TextTime": ("Thời gian", 130, 230, MUTED),
-        "TextRoom": ("Phòng", 330, 140, TEXT),
-        "TextGoldBet": ("Tiền cược", 485, 140, TEXT),
-        "TextGoldAdd": ("Nhận về", 650, 160, GOLD),
-        "TextResult": ("Kết quả", 805, 110, TEXT),
+        "TextTime": ("Thời gian", 110, 200, MUTED),
+        "TextRoom": ("Phòng", 280, 120, TEXT),
+        "TextGoldBet": ("Tiền cược", 405, 110, TEXT),
+        "TextGoldAdd": ("Nhận về", 535, 130, GOLD),
+        "TextResult": ("Kết quả", 660, 100, TEXT),
     })
 
 
