@@ -163,6 +163,38 @@ TEST_F(Session, ALostConnectionOffersARetryThatLogsInAgain) {
     EXPECT_TRUE(IsShown("TextXu"));
 }
 
+TEST_F(Session, TheRetryComesBackAfterAPopupThatTookItsPlace) {
+    ScriptTable(GameId::kTienLen, {0}, 1, /*stage=*/4);
+    server.DropConnections();
+    Settle();
+    PressBack();
+    EXPECT_TRUE(Shows("Xin chờ ván chơi kết thúc"));
+    Tap("Popups/ButtonClose");
+    Animate(0.1);
+    EXPECT_TRUE(Shows(kNetworkError));
+
+    Tap("Popups/ButtonOk");
+    server.DropConnections();
+    Settle();
+    PressBack();
+    Tap("Popups/ButtonOk");
+    Animate(0.1);
+    EXPECT_TRUE(IsShown("ButtonLogin"));
+    EXPECT_FALSE(IsShown("Popups")) << "logging out ends the offer";
+}
+
+TEST_F(Session, TheRetryLiesAboveTheMiniGames) {
+    LogIn();
+    Tap("MiniGameButton/Button_1");
+    Tap("minigame_bg/Button_2");
+    server.DropConnections();
+    Settle();
+    TapAt(Driver().Find("tx_bg/Button_4").value().center);
+    EXPECT_TRUE(IsShown("tx_bg")) << "its close button is out of reach";
+    Tap("Popups/ButtonOk");
+    EXPECT_EQ(server.ConnectionsAccepted(), 2);
+}
+
 TEST_F(Session, ALoginRefusedAfterARetryReturnsToTheLoginScreen) {
     LogIn();
     server.Mute(100);

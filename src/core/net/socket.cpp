@@ -26,6 +26,7 @@ void CSocket::SetPassword(const std::string& password) {
 }
 
 void CSocket::Close() {
+    lost_ = false;
     if (!connection_) return;
     platform::Log("close socket");
     connection_->Close();
@@ -49,8 +50,10 @@ void CSocket::ProcessQueue() {
         case kConnected: OnConnect(); break;
         case kConnectFailed: OnConnectFail("Không thể kết nối đến máy chủ."); break;
         case kHostNotFound: OnConnectFail("Chưa kết nối mạng"); break;
-        case kDisconnected: CGui::Inst().Popups().ShowPopupRetry("Lỗi mạng.\nKiểm tra và thử lại"); break;
+        case kDisconnected: OnDisconnect(); break;
     }
+    // Another popup may take the retry's place, but closing that one must not leave a dead screen.
+    if (lost_ && !CGui::Inst().Popups().IsShow()) OnDisconnect();
 
     if (CPacket* packet = connection->Front()) {
         CPacketHandler::Inst().OnReceive(*packet);
@@ -81,4 +84,9 @@ void CSocket::OnConnect() {
 void CSocket::OnConnectFail(const std::string& message) {
     CGui::Inst().LogOut();
     CGui::Inst().ShowPopupOk(message);
+}
+
+void CSocket::OnDisconnect() {
+    lost_ = true;
+    CGui::Inst().Popups().ShowPopupRetry("Lỗi mạng.\nKiểm tra và thử lại");
 }

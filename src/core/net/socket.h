@@ -40,7 +40,9 @@ public:
 private:
     void OnConnect();
     void OnConnectFail(const std::string& message);
+    void OnDisconnect();
 
     LoginRequest login_;
     std::shared_ptr<CConnection> connection_;
+    bool lost_ = false;  // the player has been told that this connection is gone
 };

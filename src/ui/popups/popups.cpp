@@ -1,5 +1,6 @@
 #include "ui/popups/popups.h"
 
+#include <limits>
 #include <utility>
 
 #include "account/settings/settings_popup.h"
@@ -16,11 +17,11 @@
 namespace {
 
 constexpr platform::Color kVeil{0, 0, 0, 100};
+constexpr int kAboveMiniGames = std::numeric_limits<int>::max();
 
 platform::Node& AddModalLayer(platform::Node& parent) {
     auto& panel = parent.Add<platform::Panel>(platform::kDesignSize, kVeil);
     panel.SetName("Popups");
-    panel.SetZOrder(layer::kPopups);
     panel.SetTouchable(true);
     panel.SetVisible(false);
     return panel;
@@ -52,6 +53,7 @@ void CGrPopups::OnFrame(float dt) {
 template <typename Popup>
 Popup& CGrPopups::SwitchTo(Popup& popup) {
     layer_.DetachChildren();
+    layer_.SetZOrder(layer::kPopups);
     layer_.SetVisible(true);
     return popup;
 }
@@ -78,6 +80,8 @@ void CGrPopups::ShowPopupLoading(const std::string& text) {
 
 void CGrPopups::ShowPopupRetry(const std::string& text) {
     SwitchTo(*retry_).Show(text);
+    // The mini games float over every other popup. Without a connection they are dead, and would hide why.
+    layer_.SetZOrder(kAboveMiniGames);
 }
 
 void CGrPopups::ShowPopupContent(RulesTab tab) {
@@ -97,7 +101,7 @@ void CGrPopups::ShowPopupUserMenu(int userId, bool canKick) {
 }
 
 void CGrPopups::ShowPopupEffect(WinEffect effect, float seconds) {
-    // A slot spin plays on after the connection is lost, and must not take away the only way back.
+    // A slot spin plays on after the connection is lost, and must not push the retry aside.
     if (retry_->IsShow()) return;
     SwitchTo(*winEffect_).Show(effect, seconds);
 }
@@ -109,6 +113,10 @@ void CGrPopups::Hide() {
 
 void CGrPopups::HideLoading() {
     if (wait_->IsShow()) Hide();
+}
+
+bool CGrPopups::IsShow() const {
+    return layer_.IsVisible();
 }
 
 bool CGrPopups::IsMessageOrConfirmShown() const {

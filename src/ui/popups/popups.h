@@ -58,6 +58,7 @@ public:
     // Ends a wait, but leaves any other popup up.
     void HideLoading();
 
+    bool IsShow() const;
     bool IsMessageOrConfirmShown() const;
     // The last text of the message popup, whether it is still up or not.
     const std::string& MessageText() const;
