@@ -15,7 +15,8 @@ constexpr std::size_t kLongestCharacter = 4;
 // The length of the UTF-8 character that starts `text`, or 0 when none does.
 std::size_t CharacterLength(std::string_view text) {
     for (std::size_t length = 1; length <= std::min(kLongestCharacter, text.size()); ++length) {
-        if (json_t* valid = json_stringn(text.data(), length)) {
+        const std::string_view front = text.substr(0, length);
+        if (json_t* valid = json_stringn(front.data(), front.size())) {
             json_decref(valid);
             return length;
         }
@@ -102,10 +103,6 @@ std::string Json::Dump() const {
     std::string text(json_dumpb(Raw(), nullptr, 0, kFlags), '\0');
     json_dumpb(Raw(), text.data(), text.size(), kFlags);
     return text;
-}
-
-bool Json::IsNull() const {
-    return json_is_null(Raw());
 }
 
 bool Json::IsBool() const {

@@ -38,7 +38,6 @@ public:
     // One line, with the members in the order in which they were set.
     std::string Dump() const;
 
-    bool IsNull() const;
     bool IsBool() const;
     bool IsNumber() const;
     bool IsString() const;

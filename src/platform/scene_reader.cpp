@@ -103,7 +103,7 @@ void SceneReader::Fail(std::string_view key, std::string_view problem) const {
 std::optional<Json> SceneReader::Take(std::string_view key, bool (Json::*isRight)() const,
                                       std::string_view kind) {
     if (!Has(key)) return std::nullopt;
-    const Json value = object_[key];
+    Json value = object_[key];
     if (!(value.*isRight)()) Fail(key, fmt::format("must be {}", kind));
     taken_.push_back(key);
     return value;

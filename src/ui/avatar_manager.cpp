@@ -1,5 +1,7 @@
 #include "ui/avatar_manager.h"
 
+#include <algorithm>
+
 #include "core/common/common.h"
 #include "core/state/lobby.h"
 #include "platform/engine.h"

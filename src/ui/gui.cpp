@@ -38,6 +38,7 @@ namespace {
 constexpr platform::Vec2 kProgressBarPos{568, 470};
 // The waiting label and the start countdown take turns here.
 constexpr platform::Vec2 kTableNoticePos{568, 240};
+constexpr float kWaitingFontSize = 30;
 
 }  // namespace
 
@@ -53,7 +54,7 @@ void CGui::Initialize(platform::Node& stage) {
     cardHolder_ = std::make_unique<CGrCardHolder>(*root_);
     CreateTables();
     for (auto& seat : seats_) seat = std::make_unique<CGrClient>(*root_);
-    waitingLabel_ = &root_->Add<platform::Label>("Đang chờ người chơi...", 30);
+    waitingLabel_ = &root_->Add<platform::Label>("Đang chờ người chơi...", kWaitingFontSize);
     waitingLabel_->SetPosition(kTableNoticePos);
     progressBar_ = std::make_unique<CGrProgressBar>(*root_, kProgressBarPos);
     startCountdown_ = std::make_unique<CGrTimeCounter>(*root_, kTableNoticePos);

@@ -1,5 +1,7 @@
 #include "ui/top_bar.h"
 
+#include <fmt/core.h>
+
 #include "core/common/common.h"
 #include "core/state/game_logic.h"
 #include "core/state/global.h"
@@ -16,19 +18,31 @@ using platform::Node;
 
 namespace {
 
+// The bar hangs from the screen's top left corner.
+constexpr float kFontSize = 20;
+constexpr float kLineWidth = 400;
+constexpr float kLineX = 300;
+constexpr float kTitleY = -30;
+constexpr float kBetY = -60;
+constexpr float kButtonY = -47;
+constexpr float kBackX = 47;
+constexpr float kChatX = 1009;
+constexpr float kSettingX = 1089;
+constexpr platform::Vec2 kQuitMarkPos{55, 55};  // in the back button
+
 Label& AddLine(Node& bar, const char* name, float y) {
-    auto& line = bar.Add<Label>("", 20);
+    auto& line = bar.Add<Label>("", kFontSize);
     line.SetName(name);
-    line.SetSize({400, 0});
+    line.SetSize({kLineWidth, 0});
     line.SetAlign(platform::Align::Left);
-    line.SetPosition(300, y);
+    line.SetPosition(kLineX, y);
     return line;
 }
 
 Button& AddButton(Node& bar, const char* name, std::string_view image, float x) {
     auto& button = bar.Add<Button>(image);
     button.SetName(name);
-    button.SetPosition(x, -47);
+    button.SetPosition(x, kButtonY);
     return button;
 }
 
@@ -50,19 +64,21 @@ void OnButtonExitClick() {
 }  // namespace
 
 CGrTopBar::CGrTopBar(Node& parent)
-    : root_(parent.Add()), title_(AddLine(root_, "TextTable", -30)), bet_(AddLine(root_, "TextBet", -60)) {
+    : root_(parent.Add()),
+      title_(AddLine(root_, "TextTable", kTitleY)),
+      bet_(AddLine(root_, "TextBet", kBetY)) {
     root_.SetName("TopBar");
     root_.SetPosition(0, platform::kDesignSize.height);
 
-    Button& back = AddButton(root_, "ButtonExit", "res/quorvel/01_splash/splash_bt_back.png", 47);
+    Button& back = AddButton(root_, "ButtonExit", "res/quorvel/01_splash/splash_bt_back.png", kBackX);
     OnTap(back, OnButtonExitClick);
     quitMark_ = &back.Add<platform::Sprite>("res/quorvel/02_home/home_bg_nc.png.png");
     quitMark_->SetName("IconQuit");
-    quitMark_->SetPosition(55, 55);
+    quitMark_->SetPosition(kQuitMarkPos);
 
-    OnTap(AddButton(root_, "ButtonSetting", "res/quorvel/02_home/home_icon_caidat.png", 1089),
+    OnTap(AddButton(root_, "ButtonSetting", "res/quorvel/02_home/home_icon_caidat.png", kSettingX),
           [] { CGui::Inst().Popups().ShowPopupSetting(); });
-    OnTap(AddButton(root_, "ButtonChat", "res/quorvel/07_gameplay/banchoi_bt_chat.png", 1009),
+    OnTap(AddButton(root_, "ButtonChat", "res/quorvel/07_gameplay/banchoi_bt_chat.png", kChatX),
           [] { CGui::Inst().Popups().ShowPopupChat(); });
 }
 

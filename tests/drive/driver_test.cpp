@@ -56,7 +56,7 @@ TEST_F(DriverTest, FindsAButtonByItsTitleOrElseItsCaption) {
               R"({"ok":true,"visible":true,"enabled":false,"x":100.0,"y":50.0,"text":"Chơi"})");
 
     button.SetTitle("Đặt");
-    EXPECT_EQ(driver.Find("Ok")->text, "Đặt");
+    EXPECT_EQ(driver.Find("Ok").value().text, "Đặt");
     EXPECT_EQ(driver.Execute("find B/Ok"), R"({"ok":true,"visible":false})");
 }
 

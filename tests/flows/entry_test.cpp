@@ -282,20 +282,20 @@ TEST_F(TableList, ShowsTablesWithCompanyFirstAndJoinsTheTappedOne) {
 }
 
 TEST_F(TableList, ARefreshRewritesTheRowsAndReturnsToTheTop) {
-    std::vector<Table> tables;
-    for (int id = 0; id < 210; ++id) tables.push_back({id, 1, 4, 100 + id});
+    std::vector<Table> tables(210);
+    for (int id = 0; id < std::ssize(tables); ++id) tables[id] = {id, 1, 4, 100 + id};
     ListLiengTables(tables);
     EXPECT_EQ(TextOf("Row199/ID"), "200");
     EXPECT_FALSE(IsShown("Row200"));
 
-    const Vec2 top = Driver().Find("Button_0")->center;
+    const Vec2 top = Driver().Find("Button_0").value().center;
     Drag({500, 150}, {500, 450});
-    EXPECT_GT(Driver().Find("Button_0")->center.y, top.y);
+    EXPECT_GT(Driver().Find("Button_0").value().center.y, top.y);
     Tap("Button_1_0");
     EXPECT_THAT(Sent(), ElementsAre(Wire(106).Int(15)));
 
     ListLiengTables({{5, 0, /*chairs*/ 0, 100}});
-    EXPECT_EQ(Driver().Find("Button_0")->center, top);
+    EXPECT_EQ(Driver().Find("Button_0").value().center, top);
     EXPECT_FALSE(IsShown("ScrollView_1/Button_1") || IsShown("Row2") || IsShown("NoTable"));
 
     ListLiengTables({});

@@ -11,7 +11,7 @@ protected:
     // Publishes a login screen with another caption.
     HotUpdate() {
         constexpr std::string_view kCaption = "Chơi ngay";
-        scene = platform::Json::ParseFile(Services().files.Resolve(kLoginScene))->Dump();
+        scene = platform::Json::ParseFile(Services().files.Resolve(kLoginScene)).value().Dump();
         scene.replace(scene.find(kCaption), kCaption.size(), "Vào chơi");
         web.Publish("2", {{kLoginScene, scene}});
     }

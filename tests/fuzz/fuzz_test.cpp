@@ -79,7 +79,7 @@ private:
         server.options.displayRatio = random_.OneIn(3) ? 1 : 10;
         server.options.listMode = standin::ListMode{random_.OneIn(3)};
         userName_ = fmt::format("monkey{}", ++episodes_);
-        Rig::LogIn(userName_);
+        EnterLobby(userName_);
     }
 
     void GoTo(int place) {
@@ -97,7 +97,7 @@ private:
                 if (!random_.OneIn(3)) return;
                 Leap(random_.Between(7, 40));
                 server.DropConnections();
-                Rig::LogIn(userName_);
+                EnterLobby(userName_);
         }
     }
 

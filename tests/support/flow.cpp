@@ -15,7 +15,7 @@ Flow::~Flow() {
 }
 
 void Flow::LogIn(const std::string& userName) {
-    Rig::LogIn(userName);
+    EnterLobby(userName);
     Sent();
 }
 

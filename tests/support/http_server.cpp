@@ -1,9 +1,12 @@
 #include "support/http_server.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <stdexcept>
 
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <sys/socket.h>
 
 namespace {

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include "bench/process.h"
@@ -33,7 +34,7 @@ public:
         CGui::Inst().LogOut();
         rig.server.DropConnections();
         rig.server.Advance(600);
-        rig.LogIn(fmt::format("player-{}", static_cast<int>(game)));
+        rig.EnterLobby(fmt::format("player-{}", static_cast<int>(game)));
         rig.Join(game);
     }
 

@@ -1,5 +1,6 @@
 #include "bench/process.h"
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <ctime>
@@ -7,6 +8,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <spawn.h>
 #include <sys/wait.h>
 

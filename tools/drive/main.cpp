@@ -11,5 +11,7 @@ int main() {
     platform::Engine engine({.headless = true});
     const CApplication application(engine);
     drive::Driver driver(engine);
-    for (std::string line; std::getline(std::cin, line);) std::cout << driver.Execute(line) << std::endl;
+    for (std::string line; std::getline(std::cin, line);) {
+        std::cout << driver.Execute(line) << '\n' << std::flush;
+    }
 }

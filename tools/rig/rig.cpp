@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <fmt/core.h>
+
 #include "core/app/application.h"
 #include "core/messages/packet_handler.h"
 #include "core/net/connection.h"
@@ -153,7 +155,7 @@ void Rig::PressBack() {
     Settle();
 }
 
-void Rig::LogIn(const std::string& userName) {
+void Rig::EnterLobby(const std::string& userName) {
     CSocket::Inst().Start(
         {.mode = LoginMode::kAccount, .userName = userName, .password = "secret", .remember = true});
     Settle();

@@ -50,8 +50,8 @@ public:
     void TapAt(platform::Vec2 point);
     void Drag(platform::Vec2 from, platform::Vec2 to);
     void PressBack();
-    // Straight to the lobby, past the login screen's form.
-    void LogIn(const std::string& userName = "tester");
+    // Logs in, past the login screen's form.
+    void EnterLobby(const std::string& userName);
     // Asks for the game's cheapest table with that company.
     void Join(GameId game, standin::Company company = standin::Company::kWaiting);
 

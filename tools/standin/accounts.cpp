@@ -1,5 +1,9 @@
 #include "standin/accounts.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "core/net/message_type.h"
 #include "standin/session.h"
 

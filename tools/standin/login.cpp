@@ -2,6 +2,8 @@
 // is let in, and gets an account if it has none.
 #include <random>
 
+#include <fmt/core.h>
+
 #include "standin/server.h"
 
 namespace standin {

@@ -3,8 +3,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <system_error>
+
+#include <fmt/core.h>
 
 #include "standin/server.h"
 

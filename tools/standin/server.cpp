@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <fmt/core.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>

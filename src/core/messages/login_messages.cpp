@@ -1,5 +1,7 @@
 // The four ways of logging in, and the server's answers to them.
 
+#include <fmt/core.h>
+
 #include "account/account_screens.h"
 #include "core/common/common.h"
 #include "core/messages/packet_handler.h"

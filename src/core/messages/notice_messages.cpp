@@ -1,5 +1,10 @@
 // The server's messages that only tell or ask the player something.
 
+#include <algorithm>
+#include <array>
+
+#include <fmt/core.h>
+
 #include "core/common/common.h"
 #include "core/messages/packet_handler.h"
 #include "core/net/packet.h"

@@ -41,6 +41,7 @@ void CPacketHandler::Dispatch(CPacket& packet) {
         case MT_SLOT_GAMEX2: return ProcessSlotGamex2(packet);
         case MT_TOP_SLOT: return ProcessTopSlot(packet);
         case MT_ME_SLOT: return ProcessMeSlot(packet);
+
         // Tài Xỉu, and the chat in its window
         case MT_TAI_XIU_BET: return ProcessTaiXiuBet(packet);
         case MT_TAI_XIU_STAGE: return ProcessTaiXiuStage(packet);
@@ -62,6 +63,7 @@ void CPacketHandler::Dispatch(CPacket& packet) {
         case MT_MINI_POKER_NOTIFY: return ProcessMiniPokerNotify(packet);
         case MT_MINI_POKER_TOP: return ProcessMiniPokerTop(packet);
         case MT_MINI_POKER_LICH_SU: return ProcessMiniPokerLichSu(packet);
+
         // The profile
         case MT_USER_INFO: return ProcessUserInfo(packet);
         case MT_ARCHIEMENT_INFO: return ProcessArchiementInfo(packet);

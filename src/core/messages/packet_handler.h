@@ -32,7 +32,6 @@ public:
     void RequestQuitGame();
     void RequestKick(int userId);
     void RequestInvite(int userId, GameId game);
-    void RequestUserList();
 
     // account/profile/profile_messages.cpp
     void RequestUserInfo(const std::string& userName);

@@ -1,5 +1,7 @@
 // The messages that are the same at every table: joining and leaving, the players, the stage and the money.
 
+#include <fmt/core.h>
+
 #include "core/common/common.h"
 #include "core/messages/packet_handler.h"
 #include "core/net/message_type.h"
@@ -90,10 +92,6 @@ void CPacketHandler::RequestKick(int userId) {
 
 void CPacketHandler::RequestInvite(int userId, GameId game) {
     CSocket::Inst().Send(CPacket(MT_REQUEST_INVITE).WriteInt(userId).WriteInt(static_cast<int>(game)));
-}
-
-void CPacketHandler::RequestUserList() {
-    CSocket::Inst().Send(CPacket(MT_REQUEST_USER_LIST));
 }
 
 void CPacketHandler::ProcessJoinGameResult(CPacket& packet) {

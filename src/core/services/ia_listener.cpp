@@ -1,5 +1,7 @@
 #include "core/services/ia_listener.h"
 
+#include <fmt/core.h>
+
 #include "core/messages/packet_handler.h"
 #include "platform/log.h"
 #include "ui/gui.h"

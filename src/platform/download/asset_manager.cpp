@@ -22,14 +22,16 @@ AssetManager::AssetManager(Services& services, std::string_view manifestName, co
 }
 
 void AssetManager::Fetch(HttpRequest request, HttpClient::Callback then) {
-    services_.http.Get(std::move(request), [alive = std::weak_ptr(alive_), then](HttpResponse response) {
-        if (!alive.expired()) then(std::move(response));
-    });
+    services_.http.Get(std::move(request),
+                       [alive = std::weak_ptr(alive_), then = std::move(then)](HttpResponse response) {
+                           if (!alive.expired()) then(std::move(response));
+                       });
 }
 
 template <typename Work, typename Then>
 void AssetManager::InBackground(Work work, Then then) {
-    worker_.Post([&queue = services_.mainQueue, alive = std::weak_ptr(alive_), work = std::move(work), then] {
+    worker_.Post([&queue = services_.mainQueue, alive = std::weak_ptr(alive_), work = std::move(work),
+                  then = std::move(then)] {
         queue.Post([alive, then, result = work()] {
             if (!alive.expired()) then(result);
         });
@@ -40,15 +42,18 @@ void AssetManager::Update(Listener listener) {
     listener_ = std::move(listener);
     if (!local_) return listener_(UpdateEvent::kNoLocalManifest);
     Fetch({local_->manifestUrl, kLargestManifest, kManifestTimeLimit},
-          [this](HttpResponse response) { OnManifest(std::move(response)); });
+          [this, version = local_->version](HttpResponse response) {
+              OnManifest(std::move(response), version);
+          });
 }
 
-void AssetManager::OnManifest(HttpResponse response) {
+void AssetManager::OnManifest(HttpResponse response, const std::string& localVersion) {
     if (!response.IsOk()) return listener_(UpdateEvent::kManifestDownloadFailed);
-    remote_ = Manifest::Parse(std::move(response.body));
-    if (!remote_) return listener_(UpdateEvent::kManifestParseFailed);
+    std::optional<Manifest> published = Manifest::Parse(std::move(response.body));
+    if (!published) return listener_(UpdateEvent::kManifestParseFailed);
+    remote_ = std::move(*published);
     // An update that was cut off and then withdrawn may have replaced files of the recorded version.
-    if (remote_->version == local_->version && !store_.HasUnfinishedUpdate()) {
+    if (remote_.version == localVersion && !store_.HasUnfinishedUpdate()) {
         return listener_(UpdateEvent::kAlreadyUpToDate);
     }
     listener_(UpdateEvent::kNewVersionFound);
@@ -56,7 +61,7 @@ void AssetManager::OnManifest(HttpResponse response) {
 }
 
 void AssetManager::StartRun() {
-    InBackground([this] { return store_.Plan(*remote_); },
+    InBackground([this] { return store_.Plan(remote_); },
                  [this](const UpdatePlan& plan) {
                      plan_ = plan;
                      started_ = 0;
@@ -68,7 +73,7 @@ void AssetManager::StartRun() {
 void AssetManager::Advance() {
     for (; running_ < kDownloadsAtOnce && started_ < plan_.absent.size(); ++running_) {
         const Asset& asset = plan_.absent[started_++];
-        Fetch({remote_->UrlOf(asset), asset.size, kAssetTimeLimit},
+        Fetch({remote_.UrlOf(asset), asset.size, kAssetTimeLimit},
               [this, asset](HttpResponse response) { OnDownloaded(asset, std::move(response)); });
     }
     if (running_ > 0) return;
@@ -97,7 +102,7 @@ void AssetManager::OnAssetDone(const Asset& asset, bool kept) {
 }
 
 void AssetManager::Install() {
-    InBackground([this] { return store_.Install(*remote_, plan_.changed); },
+    InBackground([this] { return store_.Install(remote_, plan_.changed); },
                  [this](bool installed) {
                      services_.files.ForgetResolved();
                      listener_(installed ? UpdateEvent::kUpdateFinished : UpdateEvent::kUpdateFailed);

@@ -47,7 +47,7 @@ public:
     void DownloadFailedAssets() { StartRun(); }
 
 private:
-    void OnManifest(HttpResponse response);
+    void OnManifest(HttpResponse response, const std::string& localVersion);
     void StartRun();
     void Advance();
     void OnDownloaded(const Asset& asset, HttpResponse response);
@@ -63,7 +63,7 @@ private:
     const UpdateStore store_;
     Listener listener_;
     std::optional<Manifest> local_;
-    std::optional<Manifest> remote_;
+    Manifest remote_;
 
     // The current run.
     UpdatePlan plan_;

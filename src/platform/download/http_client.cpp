@@ -1,5 +1,6 @@
 #include "platform/download/http_client.h"
 
+#include <algorithm>
 #include <atomic>
 #include <list>
 #include <mutex>

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include <fmt/format.h>
 #include <openssl/sha.h>
 
 #include "platform/json.h"

@@ -120,10 +120,6 @@ Action RotateTo(float seconds, float degrees) {
     });
 }
 
-Action RotateBy(float seconds, float degrees) {
-    return MakeAction([=](Node& node) { return Turn(seconds, node.Rotation(), node.Rotation() + degrees); });
-}
-
 Action FadeTo(float seconds, int opacity) {
     return MakeAction([=](Node& start) {
         return Timed(seconds, [=, from = start.Opacity()](Node& node, float progress) {
@@ -158,12 +154,6 @@ Action Call(std::function<void()> callback) {
 Action Sequence(std::vector<Action> actions) {
     return MakeAction([actions = std::move(actions)](Node&) {
         return Chain([&actions](std::size_t i) { return i < actions.size() ? &actions[i] : nullptr; });
-    });
-}
-
-Action Repeat(Action action, int times) {
-    return MakeAction([action = std::move(action), times](Node&) {
-        return Chain([&action, times](std::size_t i) { return std::cmp_less(i, times) ? &action : nullptr; });
     });
 }
 

@@ -38,7 +38,6 @@ Action ScaleTo(float seconds, float scale);
 Action ScaleTo(float seconds, float scaleX, float scaleY);
 // Turns the shorter way round.
 Action RotateTo(float seconds, float degrees);
-Action RotateBy(float seconds, float degrees);
 Action FadeTo(float seconds, int opacity);
 Action FadeIn(float seconds);
 Action FadeOut(float seconds);
@@ -52,7 +51,6 @@ Action Call(std::function<void()> callback);
 Action Sequence(std::vector<Action> actions);
 // Lasts as long as the longest of them.
 Action Together(std::vector<Action> actions);
-Action Repeat(Action action, int times);
 Action Forever(Action action);
 
 // Easings for the moves, scales, turns and fades inside `action`.

@@ -15,12 +15,11 @@
 namespace platform {
 namespace {
 
-template <typename Predicate>
-Node* NearestDescendant(const Node& root, Predicate matches) {
+Node* NearestDescendant(const Node& root, std::string_view name) {
     std::vector<const Node*> queue{&root};
     for (std::size_t next = 0; next < queue.size(); ++next) {
         for (const NodePtr& child : queue[next]->Children()) {
-            if (matches(*child)) return child.get();
+            if (child->Name() == name) return child.get();
             if (!child->Children().empty()) queue.push_back(child.get());
         }
     }
@@ -34,7 +33,7 @@ bool IsWithin(const Node* node, const Node& root) {
 
 }  // namespace
 
-Node::Node(const Node& other) : std::enable_shared_from_this<Node>(), own_(other.own_) {}
+Node::Node(const Node& other) : std::enable_shared_from_this<Node>(other), own_(other.own_) {}
 
 Node::~Node() {
     for (const NodePtr& child : children_) child->parent_ = nullptr;
@@ -120,13 +119,8 @@ NodePtr Node::CloneTree() const {
 
 Node* Node::FindNode(std::string_view path) const {
     const std::size_t slash = path.find('/');
-    const std::string_view name = path.substr(0, slash);
-    Node* found = NearestDescendant(*this, [name](const Node& node) { return node.Name() == name; });
+    Node* found = NearestDescendant(*this, path.substr(0, slash));
     return found && slash != std::string_view::npos ? found->FindNode(path.substr(slash + 1)) : found;
-}
-
-Node* Node::FindTagged(int tag) const {
-    return NearestDescendant(*this, [tag](const Node& node) { return node.Tag() == tag; });
 }
 
 Node& Node::StandIn(std::string_view path, NodePtr spare) const {

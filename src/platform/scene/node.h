@@ -78,11 +78,6 @@ public:
         if (T* found = Find<T>(path)) return *found;
         return static_cast<T&>(StandIn(path, std::make_shared<T>()));
     }
-    // The nearest descendant with that tag, or null.
-    template <typename T = Node>
-    T* FindByTag(int tag) const {
-        return dynamic_cast<T*>(FindTagged(tag));
-    }
 
     const std::string& Name() const { return own_.name; }
     void SetName(std::string name) { own_.name = std::move(name); }
@@ -216,7 +211,6 @@ private:
 
     NodePtr CloneTree() const;
     Node* FindNode(std::string_view path) const;
-    Node* FindTagged(int tag) const;
     Node& StandIn(std::string_view path, NodePtr spare) const;
     void InsertChild(NodePtr child);
     NodePtr RemoveChild(const Node& child);

@@ -14,12 +14,10 @@ void Audio::PlayEffect(std::string_view name) {
 }
 
 void Audio::PlayMusic(std::string_view name) {
-    music_ = name;
     Play(name, &Mixer::PlayMusic);
 }
 
 void Audio::StopMusic() {
-    music_.clear();
     if (mixer_) mixer_->StopMusic();
 }
 

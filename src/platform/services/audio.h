@@ -22,8 +22,6 @@ public:
     // Replaces the music that is playing.
     void PlayMusic(std::string_view name);
     void StopMusic();
-    // The name of the music that is playing, or an empty text.
-    const std::string& Music() const { return music_; }
 
     // Hears the name of every effect and piece of music that is started.
     void SetObserver(std::function<void(std::string_view name)> observer) { observer_ = std::move(observer); }
@@ -34,7 +32,6 @@ private:
     Files& files_;
     bool silent_;
     std::unique_ptr<Mixer> mixer_;  // made for the first sound
-    std::string music_;
     std::function<void(std::string_view)> observer_;
 };
 

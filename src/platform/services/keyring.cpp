@@ -1,5 +1,7 @@
 // The credentials in the desktop's keyring. Every call to it may wait for the user to unlock it, so all of
 // them run on a worker.
+#include <optional>
+
 #include <libsecret/secret.h>
 
 #include "platform/log.h"

@@ -1,10 +1,12 @@
 #include "platform/services/links.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstring>
 #include <thread>
 
 #include <spawn.h>
-#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +32,9 @@ std::string PercentEncode(std::string_view text, std::string_view kept = {}) {
 }
 
 bool HasScheme(std::string_view url, std::string_view scheme) {
-    return url.size() > scheme.size() && strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
+    const auto lowerCase = [](unsigned char c) { return std::tolower(c); };
+    return url.size() > scheme.size() &&
+           std::ranges::equal(url.substr(0, scheme.size()), scheme, {}, lowerCase);
 }
 
 }  // namespace

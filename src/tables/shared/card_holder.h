@@ -94,9 +94,9 @@ private:
     void StartDeal(const CGameClient& first, int total, int perPass);
     void DealCard(const CGameClient& player);
     // Returns whether the card completed a pass.
-    bool CountDealtCard();
-    CGameClient* NextReceiver() const;
-    void FinishDeal();
+    bool CountDealtCard(Deal& deal);
+    CGameClient* NextReceiver(const Deal& deal) const;
+    void FinishDeal(Deal& deal);
 
     platform::Node& root_;
     std::deque<CGrCard> backs_;

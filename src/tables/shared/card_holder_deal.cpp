@@ -22,7 +22,7 @@ void CGrCardHolder::DistributeContinue(const CGameClient& first, int count) {
 }
 
 void CGrCardHolder::SkipDeal() {
-    if (deal_ && Logic()) FinishDeal();
+    if (deal_ && Logic()) FinishDeal(*deal_);
 }
 
 // The order is fixed here, so that whoever comes or goes meanwhile shifts nobody's cards.
@@ -42,21 +42,22 @@ void CGrCardHolder::StartDeal(const CGameClient& first, int total, int perPass) 
 void CGrCardHolder::OnFrame(float dt) {
     if (!deal_) return;
     if (!Logic()) return deal_.reset();
-    if (deal_->wait > 0) {
-        deal_->wait -= dt;
+    Deal& deal = *deal_;
+    if (deal.wait > 0) {
+        deal.wait -= dt;
         return;
     }
-    const CGameClient* player = NextReceiver();
-    if (!player) return FinishDeal();
+    const CGameClient* player = NextReceiver(deal);
+    if (!player) return FinishDeal(deal);
 
     DealCard(*player);
-    if (CountDealtCard()) CSound::PlaySound("sound/deal_card.mp3");
-    deal_->wait = kCardInterval;
-    if (deal_->dealt == deal_->total) FinishDeal();
+    if (CountDealtCard(deal)) CSound::PlaySound("sound/deal_card.mp3");
+    deal.wait = kCardInterval;
+    if (deal.dealt == deal.total) FinishDeal(deal);
 }
 
-CGameClient* CGrCardHolder::NextReceiver() const {
-    return Logic()->GetGameClientById(deal_->userIds[deal_->dealt % deal_->userIds.size()]);
+CGameClient* CGrCardHolder::NextReceiver(const Deal& deal) const {
+    return Logic()->GetGameClientById(deal.userIds[deal.dealt % deal.userIds.size()]);
 }
 
 void CGrCardHolder::DealCard(const CGameClient& player) {
@@ -76,17 +77,17 @@ void CGrCardHolder::DealCard(const CGameClient& player) {
     OnTopIndex(*card);
 }
 
-bool CGrCardHolder::CountDealtCard() {
-    const bool passComplete = ++deal_->dealt % deal_->userIds.size() == 0;
+bool CGrCardHolder::CountDealtCard(Deal& deal) {
+    const bool passComplete = ++deal.dealt % deal.userIds.size() == 0;
     if (passComplete) ++pass_;
     return passComplete;
 }
 
 // A deal that is cut short hands out the rest at once, so that those who stay can play.
-void CGrCardHolder::FinishDeal() {
-    while (deal_->dealt < deal_->total) {
-        if (const CGameClient* player = NextReceiver()) DealCard(*player);
-        CountDealtCard();
+void CGrCardHolder::FinishDeal(Deal& deal) {
+    while (deal.dealt < deal.total) {
+        if (const CGameClient* player = NextReceiver(deal)) DealCard(*player);
+        CountDealtCard(deal);
     }
     deal_.reset();
     inputEnabled_ = true;

@@ -34,6 +34,13 @@ constexpr float kAvatarRadius = 40;
 constexpr Vec2 kGoldRise{0, 50};
 constexpr float kGoldMaxWidth = 190;  // what the outermost seats have room for
 constexpr float kFadeSeconds = 1;
+constexpr float kPopScale = 1.5f;
+constexpr float kHalfPopSeconds = .1f;
+
+constexpr float kLevelUpFontSize = 30;
+constexpr float kLevelUpOutline = 2.5f;
+constexpr platform::Color kLevelUpGreen{22, 196, 4};
+constexpr Vec2 kLevelUpPos{0, 40};
 
 // The parts of the scene file lie at 0, so the name plate is in front of the avatar and its marks.
 enum ZOrder { kFrameZ = -5, kAvatarZ, kStampZ, kTimerZ, kMarkZ, kWordZ = 1, kGoldZ };
@@ -47,11 +54,11 @@ T& AddPart(Node& root, const char* name, int zOrder, Args&&... args) {
 }
 
 Label& AddLevelUpLabel(Node& root) {
-    auto& label = AddPart<Label>(root, "LevelUp", kWordZ, "Lên cấp", kRegularFont, 30);
-    label.SetColor({22, 196, 4});
+    auto& label = AddPart<Label>(root, "LevelUp", kWordZ, "Lên cấp", kRegularFont, kLevelUpFontSize);
+    label.SetColor(kLevelUpGreen);
     label.SetShadow(platform::kBlack);
-    label.SetOutline(platform::kBlack, 2.5f);
-    label.SetPosition(0, 40);
+    label.SetOutline(platform::kBlack, kLevelUpOutline);
+    label.SetPosition(kLevelUpPos);
     return label;
 }
 
@@ -59,7 +66,7 @@ void Pop(Node& word) {
     word.StopActions();
     word.SetOpacity(platform::kOpaque);
     word.SetVisible(true);
-    word.Run(act::Sequence(act::ScaleTo(.1f, 1.5f), act::ScaleTo(.1f, 1)));
+    word.Run(act::Sequence(act::ScaleTo(kHalfPopSeconds, kPopScale), act::ScaleTo(kHalfPopSeconds, 1)));
 }
 
 bool HasGainedLevel(const CGameClient& player) {

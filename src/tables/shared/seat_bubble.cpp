@@ -51,8 +51,7 @@ void CGrSeatBubble::Hide() {
 }
 
 void CGrSeatBubble::OnFrame(float dt) {
-    countdown_.Advance(dt);
-    if (!countdown_.IsRunning()) Hide();
+    if (countdown_.RunsOut(dt)) Hide();
 }
 
 void CGrSeatBubble::FitTo(const std::string& text) {

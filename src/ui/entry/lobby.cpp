@@ -13,6 +13,7 @@
 #include "platform/scene/label.h"
 #include "platform/scene_loader.h"
 #include "ui/gui.h"
+#include "ui/widgets/add_scene.h"
 
 using platform::Label;
 using platform::Node;
@@ -70,13 +71,6 @@ platform::NodePtr LoadLobbyScene() {
     return platform::LoadScene(platform::SceneLoads("SceneLobby.csb") ? "SceneLobby.csb" : "SceneLobby2.csb");
 }
 
-Node& AddAvatarFrame(Node& lobby) {
-    const platform::NodePtr frame = platform::LoadScene("NodeLobbyAvatar.csb");
-    frame->SetPosition(kAvatarPosition);
-    lobby.Attach(frame);
-    return *frame;
-}
-
 // The games and the slot rooms are both named so, each in their own list.
 Node* FindButton(const Node& list, int number) {
     return list.Find(fmt::format("ButtonGame{}", number));
@@ -97,7 +91,7 @@ CGrLobby::CGrLobby(Node& parent)
       name_(root_->Get<Label>("TextName")),
       gold_(root_->Get<Label>("ImageXu1/TextXu")),
       news_(root_->Find<Label>("Panel2/Text1")),
-      avatarFrame_(AddAvatarFrame(*root_)),
+      avatarFrame_(AddScene(*root_, "NodeLobbyAvatar.csb", kAvatarPosition)),
       avatar_(avatarFrame_, kAvatarDiameter),
       popups_(*root_) {
     StartNewsLine();

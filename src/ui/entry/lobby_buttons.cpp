@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 #include "account/account_screens.h"
 #include "account/shop/exchange.h"
 #include "core/messages/packet_handler.h"

@@ -35,7 +35,5 @@ void CGrPopupEffect::Show(WinEffect effect, float seconds) {
 }
 
 void CGrPopupEffect::OnFrame(float dt) {
-    if (!IsShow()) return;
-    countdown_.Advance(dt);
-    if (!countdown_.IsRunning()) ClosePopups();
+    if (IsShow() && countdown_.RunsOut(dt)) ClosePopups();
 }

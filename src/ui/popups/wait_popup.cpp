@@ -28,6 +28,5 @@ void CGrPopupLoading::Show(const std::string& text) {
 void CGrPopupLoading::OnFrame(float dt) {
     if (!IsShow()) return;
     spinner_.SetRotation(std::fmod(spinner_.Rotation() + kDegreesPerSecond * dt, kFullTurn));
-    timeOut_.Advance(dt);
-    if (!timeOut_.IsRunning()) CGui::Inst().Popups().ShowPopupRetry("Lỗi mạng, vui lòng kết nối lại");
+    if (timeOut_.RunsOut(dt)) CGui::Inst().Popups().ShowPopupRetry("Lỗi mạng, vui lòng kết nối lại");
 }

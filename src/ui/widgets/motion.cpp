@@ -27,10 +27,6 @@ void MoveAndScale(Node& node, Vec2 position, float scale, float seconds) {
     RunInstead(node, act::Together(act::MoveTo(seconds, position), act::ScaleTo(seconds, scale)));
 }
 
-void MoveAndRotate(Node& node, Vec2 position, float degrees, float seconds) {
-    RunInstead(node, act::Together(act::MoveTo(seconds, position), act::RotateTo(seconds, degrees)));
-}
-
 void MoveAndScaleAndRotate(Node& node, Vec2 position, float scale, float degrees, float seconds) {
     RunInstead(node, act::Together(act::MoveTo(seconds, position), act::ScaleTo(seconds, scale),
                                    act::RotateTo(seconds, degrees)));

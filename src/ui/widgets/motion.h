@@ -12,7 +12,6 @@ namespace CCommon {
 
 void MoveTo(platform::Node& node, platform::Vec2 position, float seconds);
 void MoveAndScale(platform::Node& node, platform::Vec2 position, float scale, float seconds);
-void MoveAndRotate(platform::Node& node, platform::Vec2 position, float degrees, float seconds);
 void MoveAndScaleAndRotate(platform::Node& node, platform::Vec2 position, float scale, float degrees,
                            float seconds);
 

@@ -25,7 +25,8 @@ protected:
 
     void Restart() {
         manager.reset();
-        services.emplace(ServiceOptions{package.Path(), home.Path(), true});
+        services.reset();
+        services = std::make_unique<Services>(ServiceOptions{package.Path(), home.Path(), true});
     }
 
     void Await(const std::function<bool()>& condition) {
@@ -39,7 +40,7 @@ protected:
     TempFolder package;
     TempFolder home;
     Publisher web;
-    std::optional<Services> services;
+    std::unique_ptr<Services> services;
     std::optional<AssetManager> manager;
 };
 
@@ -86,7 +87,7 @@ TEST_F(Download, EveryRequestIsAnsweredOnceOnTheMainThread) {
 
 TEST_F(Download, ShuttingDownDoesNotWaitForASilentServer) {
     web.Hold("/silent");
-    services->http.Get({web.Url("/silent"), 10, 60s}, [](HttpResponse) { ADD_FAILURE(); });
+    services->http.Get({web.Url("/silent"), 10, 60s}, [](const HttpResponse&) { ADD_FAILURE(); });
     Await([&] { return web.WasAskedFor("/silent"); });
     const auto start = Clock::now();
     services.reset();
@@ -109,7 +110,7 @@ protected:
         manager->Update([this](UpdateEvent event) { events.push_back(event); });
     }
 
-    UpdateEvent Run() {
+    UpdateEvent RunToEnd() {
         Start();
         Await([this] { return !events.empty() && events.back() < kNewVersionFound; });
         return events.back();
@@ -124,26 +125,26 @@ protected:
 
 TEST_F(Update, FetchesOnlyWhatChangedAndOnlyOnce) {
     web.Publish("1", first);
-    EXPECT_EQ(Run(), kAlreadyUpToDate);
+    EXPECT_EQ(RunToEnd(), kAlreadyUpToDate);
 
     web.Publish("2", second);
-    Run();
+    RunToEnd();
     EXPECT_THAT(events, ElementsAre(kNewVersionFound, kAssetUpdated, kProgress, kAssetUpdated, kProgress,
                                     kUpdateFinished));
     EXPECT_THAT(web.TakeRequests(), UnorderedElementsAre("/manifest", "/res/a", "/res/new/c"));
     EXPECT_EQ(Text("a") + Text("res/a") + Text("b") + Text("new/c"), "a2a2b1c2");
-    EXPECT_EQ(Run(), kAlreadyUpToDate);
+    EXPECT_EQ(RunToEnd(), kAlreadyUpToDate);
 
     web.Publish("3", {{"res/d #é", "d3"}, {"res/empty", ""}});
     web.Serve("/res/d%20%23%C3%A9", "d3");
-    EXPECT_EQ(Run(), kUpdateFinished);
+    EXPECT_EQ(RunToEnd(), kUpdateFinished);
     EXPECT_EQ(Text("a") + Text("new/c") + Text("d #é") + Text("empty"), "a1noned3");
 }
 
 TEST_F(Update, NeedsALocalManifestAndAPublishedOne) {
-    EXPECT_EQ(Run(), kManifestDownloadFailed);
+    EXPECT_EQ(RunToEnd(), kManifestDownloadFailed);
     std::filesystem::remove(package / "res/project.manifest");
-    EXPECT_EQ(Run(), kNoLocalManifest);
+    EXPECT_EQ(RunToEnd(), kNoLocalManifest);
     EXPECT_THAT(web.TakeRequests(), IsEmpty());
 }
 
@@ -166,7 +167,7 @@ TEST_F(Update, RefusesAMalformedManifestAndAnEscapingPath) {
     };
     for (const std::string& manifest : manifests) {
         web.Serve("/manifest", manifest);
-        EXPECT_EQ(Run(), kManifestParseFailed) << manifest;
+        EXPECT_EQ(RunToEnd(), kManifestParseFailed) << manifest;
     }
     EXPECT_FALSE(std::filesystem::exists(home / "a") || std::filesystem::exists(home / "Resources"));
 }
@@ -174,11 +175,11 @@ TEST_F(Update, RefusesAMalformedManifestAndAnEscapingPath) {
 TEST_F(Update, OneBadFileKeepsTheWholeOldVersion) {
     web.Publish("2", second);
     web.Serve("/res/new/c", "c?");
-    EXPECT_EQ(Run(), kUpdateFailed);
+    EXPECT_EQ(RunToEnd(), kUpdateFailed);
     EXPECT_EQ(Text("a") + Text("new/c"), "a1none");
 
     web.Serve("/res/new/c", "c2", 200, "Content-Encoding: gzip\r\n");
-    Run();
+    RunToEnd();
     EXPECT_THAT(events,
                 ElementsAre(kNewVersionFound, kDecompressionFailed, kAssetFailed, kProgress, kUpdateFailed));
 }
@@ -190,7 +191,7 @@ TEST_F(Update, CutOffWhileDownloadingItGoesOnAtTheNextStart) {
     Await([this] { return std::ranges::count(events, kAssetUpdated) == 1 && web.WasAskedFor("/res/new/c"); });
 
     web.Publish("2", second);
-    EXPECT_EQ(Run(), kUpdateFinished);
+    EXPECT_EQ(RunToEnd(), kUpdateFinished);
     EXPECT_THAT(web.TakeRequests(), ElementsAre("/manifest", "/res/new/c"));
     EXPECT_EQ(Text("a") + Text("new/c"), "a2c2");
 }
@@ -200,12 +201,12 @@ TEST_F(Update, CutOffWhileInstallingItEndsOnWhateverIsPublishedThen) {
         // A file in the place of a folder stops the installation halfway.
         WriteFileAtomically(home / "Resources/res/new", "");
         web.Publish("2", second);
-        EXPECT_EQ(Run(), kUpdateFailed);
+        EXPECT_EQ(RunToEnd(), kUpdateFailed);
         ASSERT_EQ(Text("a"), "a2");
 
         std::filesystem::remove(home / "Resources/res/new");
         if (withdrawn) web.Publish("1", first);
-        EXPECT_EQ(Run(), kUpdateFinished);
+        EXPECT_EQ(RunToEnd(), kUpdateFinished);
         EXPECT_EQ(Text("a") + Text("new/c"), withdrawn ? "a1none" : "a2c2");
     }
 }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "platform/render/bitmap.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/frame_record.h"

@@ -30,8 +30,8 @@ TEST_F(ActionTest, TakesAsLongAsItsPartsAddUpTo) {
     EXPECT_EQ(FramesToFinish(Sequence(FadeOut(0), count, count)), 1);
     EXPECT_EQ(FramesToFinish(Sequence(Together(Delay(0.1F), Delay(0.5F)), Delay(0.5F))), 60);
     // Each round ends inside a frame, and the rest of that frame is not lost.
-    EXPECT_EQ(FramesToFinish(Repeat(Sequence(Delay(0.025F), count), 40)), 60);
-    EXPECT_EQ(FramesToFinish(Repeat(count, 0)), 1);
+    EXPECT_EQ(FramesToFinish(Sequence(std::vector(40, Sequence(Delay(0.025F), count)))), 60);
+    EXPECT_EQ(FramesToFinish(Sequence(std::vector<Action>())), 1);
     EXPECT_EQ(calls, 42);
 }
 
@@ -63,10 +63,10 @@ TEST_F(ActionTest, RotateToTakesTheShorterWay) {
 }
 
 TEST_F(ActionTest, ForeverKeepsTimeAndSurvivesARoundOfNoLength) {
-    node.Run(Forever(RotateBy(0.025F, 1)));
+    node.Run(Forever(MoveBy(0.025F, {1, 0})));
     node.Run(Forever(count));
     Frames(60);
-    EXPECT_NEAR(node.Rotation(), 40, 0.05);
+    EXPECT_NEAR(node.Position().x, 40, 0.05);
     EXPECT_EQ(calls, 60);
 }
 

@@ -42,7 +42,7 @@ TEST_F(NodeTest, ConvertsPointsThroughAnchorScaleAndClockwiseRotation) {
 
     EXPECT_THAT(child.ToWorld({0, 0}), IsAt(300, 100));
     EXPECT_THAT(child.ToWorld({0, 10}), IsAt(320, 100));
-    EXPECT_THAT(*child.ToLocal({320, 100}), IsAt(0, 10));
+    EXPECT_THAT(child.ToLocal({320, 100}).value(), IsAt(0, 10));
     const Rect box = parent.BoundingBox();
     EXPECT_THAT(Vec2(box.x, box.y), IsAt(260, 100));
     EXPECT_THAT(Vec2(box.width, box.height), IsAt(80, 200));
@@ -74,11 +74,9 @@ TEST_F(NodeTest, OrdersChildrenByZThenArrivalAndKeepsZWhenReattached) {
 TEST_F(NodeTest, LookupPrefersTheNearestAndFollowsPaths) {
     Node& deep = AddNamed(AddNamed(AddNamed(stage, "Row"), "Cell"), "Text");
     Node& near = AddNamed<Label>(AddNamed(stage, "Title"), "Text");
-    deep.SetTag(7);
 
     EXPECT_EQ(stage.Find("Text"), &near);
     EXPECT_EQ(stage.Find("Row/Text"), &deep);
-    EXPECT_EQ(stage.FindByTag(7), &deep);
     EXPECT_EQ(stage.Find<Sprite>("Text"), nullptr);
     EXPECT_EQ(stage.Find("Title/Cell"), nullptr);
 }

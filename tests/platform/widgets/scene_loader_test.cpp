@@ -1,5 +1,7 @@
 #include "platform/scene_loader.h"
 
+#include <fmt/core.h>
+
 #include "platform/scene/label.h"
 #include "platform/services/services.h"
 #include "platform/widgets/button.h"

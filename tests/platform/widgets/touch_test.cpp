@@ -1,5 +1,7 @@
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/list_view.h"
 #include "platform/widgets/panel.h"
