@@ -115,7 +115,7 @@ void CPacketHandler::ProcessMessage(CPacket& packet) {
     std::vector<CMessage> mails(packet.ReadCount(2 * kIntSize + 2 * kLineWidth));
     for (CMessage& mail : mails) {
         mail = {packet.ReadInt(), packet.ReadString(kLineWidth), packet.ReadString(kLineWidth),
-                packet.ReadInt() == 1};
+                packet.ReadFlag()};
     }
     Shop().UpdateScrollHomThu(std::move(mails));
     CGui::Inst().HidePopups();

@@ -64,7 +64,7 @@ void CPacketHandler::ProcessChargingInfo(CPacket& packet) {
     info.firstAmountWord = packet.ReadString(kWordWidth);
     info.secondAmountWord = packet.ReadString(kWordWidth);
     packet.Skip(kDoubleSize);
-    info.smsByAmount = packet.ReadInt() == 1;
+    info.smsByAmount = packet.ReadFlag();
 
     CGui::Inst().HidePopups();
     CGui::Inst().Account().payment.Show(std::move(info));
@@ -91,6 +91,6 @@ void CPacketHandler::ProcessNotifyCharging(CPacket& packet) {
 
 void CPacketHandler::ProcessFreeXu(CPacket& packet) {
     CGrFreeXu& wheel = CGui::Inst().Account().wheel;
-    if (const bool granted = packet.ReadInt() == 1; !granted) return wheel.Refuse();
+    if (const bool granted = packet.ReadFlag(); !granted) return wheel.Refuse();
     wheel.StartQuay(packet.ReadDouble());
 }

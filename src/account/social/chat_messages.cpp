@@ -19,7 +19,7 @@ void CPacketHandler::RequestGameChat(const std::string& text) {
 
 void CPacketHandler::ProcessGameChat(CPacket& packet) {
     CGameLogic* table = CGlobal::Inst().Logic();
-    const CGameClient* sender = table ? table->GetGameClientById(packet.ReadInt()) : nullptr;
+    const CGameClient* sender = table ? table->ReadPlayer(packet) : nullptr;
     if (!sender) return;
     if (CGrClient* seat = CGui::Inst().FindSeat(*sender))
         seat->ShowBubbleChat(packet.ReadString(packet.BytesLeft()));

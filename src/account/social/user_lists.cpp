@@ -61,7 +61,7 @@ std::vector<CFriend> ReadTopUsers(CPacket& packet) {
     for (CFriend& user : users) {
         packet.Skip(kIntSize + kUrlWidth);
         user.exp = packet.ReadInt();
-        user.online = packet.ReadInt() == 1;
+        user.online = packet.ReadFlag();
         packet.Skip(3 * kIntSize);
         user.gold = packet.ReadDouble();
         user.name = ReadShownName(packet);

@@ -53,7 +53,7 @@ void CPacketHandler::ProcessChampionList(CPacket& packet) {
     champions.resize(packet.ReadCount(kChampionRowSize));
     for (CChampion& champion : champions) {
         champion = {packet.ReadInt(), packet.ReadString(kNameWidth), packet.ReadString(kNameWidth),
-                    GameId{packet.ReadInt()}, packet.ReadInt() == 1};
+                    GameId{packet.ReadInt()}, packet.ReadFlag()};
     }
 }
 
@@ -70,7 +70,7 @@ void CPacketHandler::ProcessRankingList(CPacket& packet) {
 // The server has already taken the player from his table.
 void CPacketHandler::ProcessTournamentResult(CPacket& packet) {
     const auto outcome = Outcome{packet.ReadInt()};
-    const bool passed = packet.ReadInt() == 1;
+    const bool passed = packet.ReadFlag();
     const int nextRound = packet.ReadInt();
     CLobby::Inst().me.tournamentRound = nextRound;
 

@@ -184,7 +184,7 @@ void CPacketHandler::ProcessLoginResult2(CPacket& packet) {
     ReadServerVersion(packet);
     packet.Skip(kDoubleSize);
     me.displayName = packet.ReadString(kNameWidth);
-    const bool welcome = packet.ReadInt() == 1;
+    const bool welcome = packet.ReadFlag();
     packet.Skip(kDoubleSize + kIntSize);
     ReadAccountDetails(packet, me);
     me.secondBalance = static_cast<double>(CCommon::WholeXu(me.secondBalance));

@@ -53,7 +53,7 @@ void LeaveTable() {
 }
 
 void ReadPlayer(CPacket& packet, CGameClient& player) {
-    player.banker = packet.ReadInt() == 1;
+    player.banker = packet.ReadFlag();
     player.exp = packet.ReadInt();
     player.gold = packet.ReadDouble();
     player.userName = packet.ReadString(kNameWidth);
@@ -135,7 +135,7 @@ void CPacketHandler::ProcessGameClientJoin(CPacket& packet) {
     const int userId = packet.ReadInt();
     packet.Skip(kIntSize);  // the way he came in
     const int chair = packet.ReadInt();
-    const bool isHost = packet.ReadInt() == 1;
+    const bool isHost = packet.ReadFlag();
     const int watching = packet.ReadInt();
 
     CGui& gui = CGui::Inst();
@@ -181,7 +181,7 @@ void CPacketHandler::ProcessGameClientLeft(CPacket& packet) {
 void CPacketHandler::ProcessSetHost(CPacket& packet) {
     CGameLogic* table = CGlobal::Inst().Logic();
     if (!table) return;
-    table->host = table->GetGameClientById(packet.ReadInt());
+    table->host = table->ReadPlayer(packet);
     CGui::Inst().ShowIconHome(table->host);
 }
 
@@ -208,7 +208,7 @@ void CPacketHandler::ProcessUpdateMoney(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessPlayingQuit(CPacket& packet) {
-    const bool leavesAfterRound = packet.ReadInt() == 1;
+    const bool leavesAfterRound = packet.ReadFlag();
     CGui& gui = CGui::Inst();
     gui.HidePopups();
     gui.TopBar().ShowIconQuit(leavesAfterRound);

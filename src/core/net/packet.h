@@ -37,6 +37,8 @@ public:
     // Reading starts at the front of the body. A read past its end yields zero or an empty text.
     int ReadByte();
     int ReadInt();
+    // An int that means yes when it is exactly 1.
+    bool ReadFlag() { return ReadInt() == 1; }
     // Always fit for arithmetic: NaN and the infinities read as 0, and absurd magnitudes are capped.
     double ReadDouble();
     std::string ReadString(int width);

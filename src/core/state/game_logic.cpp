@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/net/packet.h"
+
 void CGameClient::ResetData() {
     goldChange = 0;
     expGained = 0;
@@ -39,6 +41,10 @@ CGameClient* CGameLogic::GetGameClientById(int userId) {
 
 CGameClient* CGameLogic::GetGameClientByChair(int chair) {
     return chair >= 0 && chair < ChairCount() && chairs_[chair].occupied ? &chairs_[chair] : nullptr;
+}
+
+CGameClient* CGameLogic::ReadPlayer(CPacket& packet) {
+    return GetGameClientById(packet.ReadInt());
 }
 
 CGameClient* CGameLogic::GetNextClient(const CGameClient& client) {

@@ -67,6 +67,8 @@ public:
     // These two find occupied chairs only.
     CGameClient* GetGameClientById(int userId);
     CGameClient* GetGameClientByChair(int chair);
+    // Reads a user id, and finds that player.
+    CGameClient* ReadPlayer(CPacket& packet);
     // The next player after `client`, in rising chair order. A watching local player is passed over.
     CGameClient* GetNextClient(const CGameClient& client);
     CGameClient* GetPrevClient(const CGameClient& client);

@@ -67,7 +67,7 @@ void CPacketHandler::ProcessSlotQuay(CPacket& packet) {
 
 void CPacketHandler::ProcessSlotGamex2(CPacket& packet) {
     const int choice = packet.ReadInt();
-    const bool won = packet.ReadInt() == 1;
+    const bool won = packet.ReadFlag();
     const int doubling = packet.ReadInt();
     const double amount = packet.ReadDouble();
     if (choice == slot::kGambleStop) Screen().Gamble().Close();

@@ -40,7 +40,7 @@ CSlotSpin ReadSpin(CPacket& packet) {
     }
     spin.balance = packet.ReadDouble();
     packet.Skip(kDoubleSize);  // a second amount
-    spin.isFree = packet.ReadInt() == 1;
+    spin.isFree = packet.ReadFlag();
     spin.freeSpins = std::max(packet.ReadInt(), 0);
     spin.chests = ReadChests(packet);
     // The server counts the chests into the first win.

@@ -224,7 +224,7 @@ void CXocDiaGame::ReadRound(CPacket& packet) {
 
 void CXocDiaGame::ReadSeatMoney(CPacket& packet) {
     for (int rows = packet.ReadCount(kMoneyRowSize); rows > 0; --rows) {
-        const CGameClient* player = GetGameClientById(packet.ReadInt());
+        const CGameClient* player = ReadPlayer(packet);
         const double money = packet.ReadDouble();
         CXocDiaClient* record = RecordOf(player);
         if (!record) continue;
@@ -244,7 +244,7 @@ CXocDiaClient* CXocDiaGame::ReadMoneyAfterBet(CPacket& packet, const CGameClient
 }
 
 void CXocDiaGame::ProcessXocDiaBet(CPacket& packet) {
-    const CGameClient* player = GetGameClientById(packet.ReadInt());
+    const CGameClient* player = ReadPlayer(packet);
     const std::optional<Door> door = DoorOfCode(packet.ReadInt());
     const double amount = packet.ReadDouble();
     CXocDiaClient* record = ReadMoneyAfterBet(packet, player);
@@ -258,7 +258,7 @@ void CXocDiaGame::ProcessXocDiaBet(CPacket& packet) {
 }
 
 void CXocDiaGame::ProcessXocDiaHuyCuoc(CPacket& packet) {
-    const CGameClient* player = GetGameClientById(packet.ReadInt());
+    const CGameClient* player = ReadPlayer(packet);
     CXocDiaClient* record = ReadMoneyAfterBet(packet, player);
     if (!record) return;
     for (const Door door : kDoors) totals[door] -= record->bets[door];
@@ -268,7 +268,7 @@ void CXocDiaGame::ProcessXocDiaHuyCuoc(CPacket& packet) {
 }
 
 void CXocDiaGame::ProcessXocDiaGapDoi(CPacket& packet) {
-    const CGameClient* player = GetGameClientById(packet.ReadInt());
+    const CGameClient* player = ReadPlayer(packet);
     CXocDiaClient* record = ReadMoneyAfterBet(packet, player);
     if (!record) return;
     for (const Door door : kDoors) {
@@ -282,7 +282,7 @@ void CXocDiaGame::ProcessXocDiaGapDoi(CPacket& packet) {
 void CXocDiaGame::ProcessXocDiaSetBanker(CPacket& packet) {
     for (CGameClient& player : Players()) player.banker = false;
     Screen().HideIconBanker();
-    if (CGameClient* banker = GetGameClientById(packet.ReadInt())) MarkBanker(*banker);
+    if (CGameClient* banker = ReadPlayer(packet)) MarkBanker(*banker);
 }
 
 void CXocDiaGame::ProcessXocDiaWantBanker() {
@@ -304,7 +304,7 @@ void CXocDiaGame::ProcessXocDiaSell(CPacket& packet) {
 }
 
 void CXocDiaGame::ProcessXocDiaBuy(CPacket& packet) {
-    const CGameClient* buyer = GetGameClientById(packet.ReadInt());
+    const CGameClient* buyer = ReadPlayer(packet);
     if (!buyer) return;
     lastBuyer = buyer->userId;
     const std::string name = CCommon::GetDisplayName(buyer->displayName, buyer->userName);

@@ -112,7 +112,7 @@ void CBaCayGame::SetBankerCommitted(double committed) {
 void CBaCayGame::ProcessBaCaySelectBankerCard(CPacket& packet) {
     for (int rows = packet.ReadCount(kIntSize); rows > 0; --rows) {
         // The entry of a player who is not in the round ends with his id.
-        const CGameClient* player = GetGameClientById(packet.ReadInt());
+        const CGameClient* player = ReadPlayer(packet);
         if (!player || !records_[*player].inRound) continue;
         records_[*player].hand.Add(ReadCard(packet));
         records_[*player].opened = false;
@@ -122,7 +122,7 @@ void CBaCayGame::ProcessBaCaySelectBankerCard(CPacket& packet) {
 }
 
 void CBaCayGame::ProcessBaCaySetBanker(CPacket& packet) {
-    if (CGameClient* banker = GetGameClientById(packet.ReadInt())) SetBanker(*banker);
+    if (CGameClient* banker = ReadPlayer(packet)) SetBanker(*banker);
 }
 
 // --- Bets
@@ -156,7 +156,7 @@ void CBaCayGame::RequestBaCayBetFrontier(double amount, const CGameClient& other
 }
 
 void CBaCayGame::ProcessBaCayBetGold(CPacket& packet) {
-    const CGameClient* player = GetGameClientById(packet.ReadInt());
+    const CGameClient* player = ReadPlayer(packet);
     if (!player) return;
     CBaCayClient& record = records_[*player];
     record.bet = packet.ReadDouble();
@@ -167,8 +167,8 @@ void CBaCayGame::ProcessBaCayBetGold(CPacket& packet) {
 }
 
 void CBaCayGame::ProcessBaCayAcceptBetCont(CPacket& packet) {
-    const CGameClient* sender = GetGameClientById(packet.ReadInt());
-    const CGameClient* receiver = GetGameClientById(packet.ReadInt());
+    const CGameClient* sender = ReadPlayer(packet);
+    const CGameClient* receiver = ReadPlayer(packet);
     if (!sender || !receiver) return;
     const int multiplier = bacay::GetMultiplier(packet.ReadDouble(), bet);
     const double receiverBet = packet.ReadDouble();
@@ -189,8 +189,8 @@ void CBaCayGame::ProcessBaCayAcceptBetCont(CPacket& packet) {
 }
 
 void CBaCayGame::ProcessBaCayAcceptBetFron(CPacket& packet) {
-    const CGameClient* sender = GetGameClientById(packet.ReadInt());
-    const CGameClient* receiver = GetGameClientById(packet.ReadInt());
+    const CGameClient* sender = ReadPlayer(packet);
+    const CGameClient* receiver = ReadPlayer(packet);
     if (!sender || !receiver) return;
     const int multiplier = bacay::GetMultiplier(packet.ReadDouble(), bet);
     const int senderRow = packet.ReadInt();
@@ -211,7 +211,7 @@ void CBaCayGame::ProcessBaCayAcceptBetFron(CPacket& packet) {
 void CBaCayGame::ProcessBaCaySetCard(CPacket& packet) {
     PerChair<CBaCayClient> dealt = records_;
     for (int rows = packet.ReadCount(kDealRowSize); rows > 0; --rows) {
-        const CGameClient* player = GetGameClientById(packet.ReadInt());
+        const CGameClient* player = ReadPlayer(packet);
         if (!player) return;
         dealt[*player].hand = bacay::ReadHand(packet);
         dealt[*player].opened = false;
@@ -234,7 +234,7 @@ void CBaCayGame::OpenHand(const CGameClient& player) {
 }
 
 void CBaCayGame::ProcessBaCayOpenCard(CPacket& packet) {
-    if (const CGameClient* player = GetGameClientById(packet.ReadInt())) OpenHand(*player);
+    if (const CGameClient* player = ReadPlayer(packet)) OpenHand(*player);
 }
 
 void CBaCayGame::ProcessBaCayBetResult(CPacket& packet) {

@@ -18,11 +18,11 @@ std::vector<SideBet> ReadSideBets(CPacket& packet, List list) {
          --entries) {
         const int otherId = packet.ReadInt();
         for (const SideBetKind kind : {SideBetKind::kContribution, SideBetKind::kFrontier}) {
-            const bool placed = packet.ReadInt() == 1;
+            const bool placed = packet.ReadFlag();
             SideBet bet{.kind = kind, .otherId = otherId, .row = packet.ReadInt()};
-            if (settled) bet.won = packet.ReadInt() == 1;
+            if (settled) bet.won = packet.ReadFlag();
             bet.amount = packet.ReadDouble();
-            if (!settled && kind == SideBetKind::kFrontier) bet.taken = packet.ReadInt() == 1;
+            if (!settled && kind == SideBetKind::kFrontier) bet.taken = packet.ReadFlag();
             if (placed) bets.push_back(bet);
         }
     }
@@ -44,7 +44,7 @@ Snapshot::Player ReadBettingPlayer(CPacket& packet, int stage, std::optional<int
     }
     if (stage == kStageBetting) return player;
     packet.Skip(kIntSize);  // the number of his cards
-    if (stage == kStageSqueezing) player.opened = packet.ReadInt() == 1;
+    if (stage == kStageSqueezing) player.opened = packet.ReadFlag();
     player.hand = ReadHand(packet);
     return player;
 }

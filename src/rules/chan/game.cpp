@@ -200,7 +200,7 @@ void CChanGame::ProcessXuong(CPacket& packet) {
 
 void CChanGame::ProcessResult(CPacket& packet) {
     const int rows = packet.ReadCount(kChanResultRowSize);
-    const bool drawn = ReadFlag(packet);
+    const bool drawn = packet.ReadFlag();
     const CGameClient* winner = ReadPlayer(packet);
     const int score = packet.ReadInt();
     declaration_.Read(packet);

@@ -66,9 +66,7 @@ private:
     static constexpr int kClaimSize = kIntSize + chan::kCardSize;
 
     static CGrChan& Screen();
-    static bool ReadFlag(CPacket& packet) { return packet.ReadInt() == 1; }
     static CChanCardSet HiddenHand(int count);
-    CGameClient* ReadPlayer(CPacket& packet) { return GetGameClientById(packet.ReadInt()); }
 
     // Before and after the play (game.cpp).
     void ProcessBocCai(CPacket& packet);

@@ -28,7 +28,7 @@ void CChanGame::ProcessSetTurn(CPacket& packet) {
     CGameClient* player = ReadPlayer(packet);
     const int seconds = packet.ReadInt();
     turnKind_ = chan::TurnKind{packet.ReadInt()};
-    mayWinOnHand_ = ReadFlag(packet);
+    mayWinOnHand_ = packet.ReadFlag();
     if (!player) return;
 
     ReadStockCount(packet);
@@ -58,7 +58,7 @@ void CChanGame::ProcessPutCard(CPacket& packet) {
     chan::RemoveCardOrFirst(CardsOf(*discarder).hand, tableCard_);
     CardsOf(*receiver).frontRow.Add(tableCard_);
 
-    if (ReadFlag(packet) && !CardsOf(*discarder).boU) MarkBoU(*discarder, "Bạn vừa bỏ ù!");
+    if (packet.ReadFlag() && !CardsOf(*discarder).boU) MarkBoU(*discarder, "Bạn vừa bỏ ù!");
     ReadBao(packet, *discarder);
     Screen().Cards().ChanPutCard(*this, *discarder, tableCard_);
     FinishMove(*discarder, ChanMove::kDiscard);
@@ -96,7 +96,7 @@ void CChanGame::ProcessEatCard(CPacket& packet) {
     }
     cards.eatenRow.AddSet({eaten.InGroup(Meld::kEaten, group, 0), own.InGroup(Meld::kEaten, group, 1)});
 
-    if (ReadFlag(packet) && !std::exchange(cards.treoTranh, true)) {
+    if (packet.ReadFlag() && !std::exchange(cards.treoTranh, true)) {
         Screen().ShowMark(*eater, SeatMark::kTreoTranh);
         if (IsMe(*eater)) Screen().ShowNotifyPopup("Bạn vừa treo tranh" + chan::GetNameCard(eaten));
     }
@@ -177,7 +177,7 @@ void CChanGame::SetButtonsAfter(const CGameClient& mover, ChanMove move) {
 
 // Only the penalised player is told the reason.
 void CChanGame::ReadBao(CPacket& packet, const CGameClient& mover) {
-    CardsOf(mover).bao = ReadFlag(packet);
+    CardsOf(mover).bao = packet.ReadFlag();
     if (CardsOf(mover).bao && IsMe(mover)) Screen().ShowNotifyPopup(BaoReason(packet.ReadInt()));
     for (const CGameClient& player : Players()) {
         if (CardsOf(player).bao) Screen().ShowMark(player, SeatMark::kBao);

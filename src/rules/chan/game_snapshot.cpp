@@ -11,7 +11,7 @@ constexpr int kFrontCardSize = chan::kCardSize + kIntSize;
 constexpr int kEatenCardSize = chan::kCardSize + 5 * kIntSize;
 
 CChanCard::Origin ReadOrigin(CPacket& packet) {
-    return packet.ReadInt() == 1 ? CChanCard::Origin::kDrawn : CChanCard::Origin::kUnknown;
+    return packet.ReadFlag() ? CChanCard::Origin::kDrawn : CChanCard::Origin::kUnknown;
 }
 
 CChanCardSet ReadFrontRow(CPacket& packet, int size) {
@@ -31,8 +31,8 @@ CChanCardSet ReadEatenRow(CPacket& packet, int size) {
         card.group = packet.ReadInt();
         card.origin = ReadOrigin(packet);
         packet.Skip(kIntSize);  // spare
-        if (packet.ReadInt() == 1) card.meld = CChanCard::Meld::kEaten;
-        if (packet.ReadInt() == 1) card.meld = CChanCard::Meld::kChiu;
+        if (packet.ReadFlag()) card.meld = CChanCard::Meld::kEaten;
+        if (packet.ReadFlag()) card.meld = CChanCard::Meld::kChiu;
         const bool opensGroup = card.meld != CChanCard::Meld::kNone || row.IsEmpty();
         card.groupIndex = opensGroup ? 0 : row.GetLast().groupIndex + 1;
         row.Add(card);
@@ -97,7 +97,7 @@ void CChanGame::ReadPlaySnapshot(CPacket& packet, Snapshot kind, int players) {
     if (kind == Snapshot::kWatching || !IsPlaying()) return;
 
     turnKind_ = chan::TurnKind{packet.ReadInt()};
-    mayWinOnHand_ = ReadFlag(packet);
+    mayWinOnHand_ = packet.ReadFlag();
     if (mover == me) return Screen().ChanShowButtonTurn(*this);
     Screen().ChanShowButtonNotTurn();
 }

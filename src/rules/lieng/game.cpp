@@ -137,7 +137,7 @@ void CLiengGame::ProcessLiengSetCardContinue(CPacket& packet) {
 
     for (int rows = packet.ReadCount(2 * kIntSize); rows > 0; --rows) {
         const CGameClient* player = ReadPlayer(packet);
-        const bool inHand = ReadFlag(packet);
+        const bool inHand = packet.ReadFlag();
         if (player) records_[*player].inHand = inHand;
     }
     DealHands(ReadHand(packet, kHandSize));
@@ -170,11 +170,11 @@ void CLiengGame::ProcessLiengSetTurn(CPacket& packet) {
 }
 
 double CLiengGame::ReadTurnOptions(CPacket& packet, TurnOptions& options) {
-    options.raiseMode = ReadFlag(packet);
+    options.raiseMode = packet.ReadFlag();
     options.canCheck = packet.ReadInt() != 0;
     packet.Skip(kDoubleSize);  // spare
     const double total = packet.ReadDouble();
-    options.raiseFlag = options.raiseMode && ReadFlag(packet);
+    options.raiseFlag = options.raiseMode && packet.ReadFlag();
     return total;
 }
 
@@ -219,7 +219,7 @@ void CLiengGame::ProcessLiengBuyCardInfor(CPacket& packet) {
     for (; rows > 0; --rows) {
         const CGameClient* player = ReadPlayer(packet);
         const bool drew = packet.ReadInt() != 0;
-        const bool inHand = ReadFlag(packet);
+        const bool inHand = packet.ReadFlag();
         const CCardSet hand = ReadHand(packet, kHandSize);
         if (!player) continue;
         records_[*player].inHand = inHand;
@@ -233,7 +233,7 @@ void CLiengGame::ProcessLiengBuyCardInfor(CPacket& packet) {
 void CLiengGame::ProcessLiengBuyCard(CPacket& packet) {
     const CGameClient* player = ReadPlayer(packet);
     if (!player) return;
-    if (const bool accepted = ReadFlag(packet); !accepted) {
+    if (const bool accepted = packet.ReadFlag(); !accepted) {
         if (player == me) Table().ShowNotifyPopup("Bạn không thể mua bài!");
         return;
     }
@@ -270,8 +270,8 @@ void CLiengGame::ReadTieResult(CPacket& packet, int rows) {
 }
 
 void CLiengGame::ReadDecidedResult(CPacket& packet, int rows) {
-    const bool showdown = !ReadFlag(packet);  // or else everybody but the winner has folded
-    if (showdown) packet.Skip(kIntSize);      // the kind of the winning hand
+    const bool showdown = !packet.ReadFlag();  // or else everybody but the winner has folded
+    if (showdown) packet.Skip(kIntSize);       // the kind of the winning hand
     for (const Outcome& outcome : ReadOutcomes(packet, rows, showdown ? kHandSize : 0)) {
         CGameClient* player = GetGameClientById(outcome.row.userId);
         if (!player) continue;

@@ -50,9 +50,9 @@ void CLiengGame::ReadRejoinedBetting(CPacket& packet, int rows, int seconds) {
 void CLiengGame::ReadRejoinedPlayer(CPacket& packet) {
     const Stake stake = ReadStake(packet);
     CLiengClient record;
-    record.inHand = ReadFlag(packet);
-    if (stage == kStageSqueezing) record.opened = ReadFlag(packet);
-    if (stage == kStageBetting || stage == kStageBuyingIn) record.folded = ReadFlag(packet);
+    record.inHand = packet.ReadFlag();
+    if (stage == kStageSqueezing) record.opened = packet.ReadFlag();
+    if (stage == kStageBetting || stage == kStageBuyingIn) record.folded = packet.ReadFlag();
     const bool hasCards = stage == kStageBuyingIn || stake.userId == CLobby::Inst().me.userId;
     record.hand = hasCards ? ReadHand(packet, kHandSize) : CCardSet::Hidden(kHandSize);
 
@@ -79,7 +79,7 @@ void CLiengGame::ProcessViewerData(CPacket& packet) {
 
 void CLiengGame::ReadWatchedPlayer(CPacket& packet) {
     const Stake stake = ReadStake(packet);
-    const bool folded = stage == kStageBetting && ReadFlag(packet);
+    const bool folded = stage == kStageBetting && packet.ReadFlag();
     const CGameClient* player = GetGameClientById(stake.userId);
     if (!player) return;
     records_[*player].folded = folded;

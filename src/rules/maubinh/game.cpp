@@ -106,26 +106,26 @@ void CBinhGame::ProcessBinhDownCard(CPacket& packet) {
 }
 
 void CBinhGame::ProcessBinhNotifyDownCard(CPacket& packet) {
-    const CGameClient* player = GetGameClientById(packet.ReadInt());
+    const CGameClient* player = ReadPlayer(packet);
     if (!player) return;
     CBinhClient& record = records_[*player];
     record.done = true;
-    record.busted = packet.ReadInt() == 1;
+    record.busted = packet.ReadFlag();
     Table().ShowDone(*player, record.busted);
 }
 
 void CBinhGame::ProcessBinhOpenCard(CPacket& packet) {
-    const CGameClient* player = GetGameClientById(packet.ReadInt());
+    const CGameClient* player = ReadPlayer(packet);
     if (!player) return;
     CBinhClient& record = records_[*player];
     record.hand.Reset();
     record.arrangement.Reset();
     record.done = true;
     record.revealed = ReadCards(packet, binh::kHandSize);
-    if (const bool asks = packet.ReadInt() == 1; asks && player == me) {
+    if (const bool asks = packet.ReadFlag(); asks && player == me) {
         CGui::Inst().ShowPopupConfirm("Bạn có muốn tiếp tục chơi không?", {.id = ConfirmId::kContinueBinh});
     }
-    record.busted = packet.ReadInt() == 1;
+    record.busted = packet.ReadFlag();
     record.bustReason = binh::BustReason{packet.ReadInt()};
     Table().ArrangeGroupCardBinh(*player);
     Table().HideButtonControl();
@@ -133,10 +133,10 @@ void CBinhGame::ProcessBinhOpenCard(CPacket& packet) {
 
 void CBinhGame::ProcessBinhGameResult(CPacket& packet) {
     const int count = packet.ReadCount(kIntSize);
-    const bool newMatch = packet.ReadInt() == 1;
+    const bool newMatch = packet.ReadFlag();
     for (int rows = count; rows > 0; --rows) {
         // The record of a player who has left ends with his id.
-        CGameClient* player = GetGameClientById(packet.ReadInt());
+        CGameClient* player = ReadPlayer(packet);
         if (!player) continue;
         StoreResult(*player, records_[*player].result.emplace(binh::ReadResult(packet, player->userId)));
     }
@@ -145,10 +145,10 @@ void CBinhGame::ProcessBinhGameResult(CPacket& packet) {
 }
 
 const CGameClient* CBinhGame::ReadProgress(CPacket& packet) {
-    const CGameClient* player = GetGameClientById(packet.ReadInt());
+    const CGameClient* player = ReadPlayer(packet);
     const CBinhClient record{.hand = CCardSet::Hidden(binh::kHandSize),
-                             .done = packet.ReadInt() == 1,
-                             .busted = packet.ReadInt() == 1,
+                             .done = packet.ReadFlag(),
+                             .busted = packet.ReadFlag(),
                              .bustReason = binh::BustReason{packet.ReadInt()}};
     if (player) records_[*player] = record;
     return player;

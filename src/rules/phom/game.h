@@ -66,7 +66,6 @@ private:
     void ProcessPhomGameData(CPacket& packet);
     void ProcessViewerData(CPacket& packet);
 
-    CGameClient* ReadPlayer(CPacket& packet) { return GetGameClientById(packet.ReadInt()); }
     // Reads one player's cards of a running round. Returns him if he is at the table.
     const CGameClient* ReadPlayerBlock(CPacket& packet);
     void BeginMyTurn(phom::SubStage subStage);

@@ -245,7 +245,7 @@ const CGameClient* CPhomGame::ReadPlayerBlock(CPacket& packet) {
     const CGameClient* player = ReadPlayer(packet);
     CPhomCardSet hand;
     for (int left = packet.ReadCount(kCardWireSize + kIntSize); left > 0; --left) {
-        hand.Add({ReadCard(packet), /*eaten=*/packet.ReadInt() == 1});
+        hand.Add({ReadCard(packet), /*eaten=*/packet.ReadFlag()});
     }
     const CCardSet discards = ReadCountedCards(packet);
     const CPhomCardSet laid = phom::ReadLaidCards(packet);

@@ -74,7 +74,7 @@ void CGameSam::ProcessSamSetTurn(CPacket& packet) {
     if (!ReadTurn(packet)) return;
     if (!IsMyTurn()) return Table().SetTurnButtonsDisable();
     Table().ShowButtonControl();
-    if (const bool leads = packet.ReadInt() == 1; leads) Table().SetButtonLeftTurnDisable();
+    if (const bool leads = packet.ReadFlag(); leads) Table().SetButtonLeftTurnDisable();
     CSound::PlaySound("sound/txwj.mp3");
 }
 

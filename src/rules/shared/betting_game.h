@@ -43,8 +43,6 @@ protected:
     virtual CGrBettingTable& Screen() const = 0;
     virtual void ShowStake(const CGameClient& player, const Stake& stake);
 
-    CGameClient* ReadPlayer(CPacket& packet) { return GetGameClientById(packet.ReadInt()); }
-    static bool ReadFlag(CPacket& packet) { return packet.ReadInt() == 1; }
     static Stake ReadStake(CPacket& packet);
     // Hidden cards keep their places. Whatever exceeds a full hand is dropped.
     CCardSet ReadHand(CPacket& packet, int count) const;

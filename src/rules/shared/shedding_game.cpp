@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kNobody = -1;
 
-bool ReadFlag(CPacket& packet) {
-    return packet.ReadInt() == 1;
-}
-
 void ShowPayment(CGameClient& player, double change) {
     player.goldChange = change;
     CGui::Inst().ShowGoldBonus(player);
@@ -100,19 +96,19 @@ void CSheddingGame::ProcessPutCard(CPacket& packet) {
     for (const CCard& card : tableCards_) hands_[*player].Remove(player == me ? card : CCard{});
     screen_.PutCard(*player);
 
-    if (const bool newTrick = ReadFlag(packet); newTrick) return CloseTrick();
+    if (const bool newTrick = packet.ReadFlag(); newTrick) return CloseTrick();
     CSound::PlaySound("sound/DanhBai.mp3");
 }
 
 bool CSheddingGame::ProcessLeftTurn(CPacket& packet) {
     CGameClient* passer = ReadPlayer(packet);
-    if (const bool newTrick = ReadFlag(packet); newTrick) {
+    if (const bool newTrick = packet.ReadFlag(); newTrick) {
         CloseTrick();
         return false;
     }
     if (!passer) return false;
     screen_.ShowLeftTurn(SeatOf(*passer));
-    if (const bool trickOver = ReadFlag(packet); !trickOver) return false;
+    if (const bool trickOver = packet.ReadFlag(); !trickOver) return false;
 
     const bool paid = ReadTrickPayment(packet, *passer);
     CloseTrick();
@@ -127,7 +123,7 @@ bool CSheddingGame::ReadTrickPayment(CPacket& packet, CGameClient& passer) {
     if (amount <= 0) return false;
     const int winnerId = packet.ReadInt();
     if (winnerId == kNobody) return false;
-    const int payerId = ReadFlag(packet) ? packet.ReadInt() : passer.userId;
+    const int payerId = packet.ReadFlag() ? packet.ReadInt() : passer.userId;
 
     if (CGameClient* winner = GetGameClientById(winnerId)) ShowPayment(*winner, amount);
     if (payerId == passer.userId) ShowPayment(passer, -amount);

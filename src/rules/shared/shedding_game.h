@@ -43,7 +43,6 @@ protected:
     static void SendPlay(int type, const CCardSet& cards);
 
     CCardSet& MyHand() { return hands_[*me]; }
-    CGameClient* ReadPlayer(CPacket& packet) { return GetGameClientById(packet.ReadInt()); }
 
     // Whole messages.
     void ProcessSetCard(CPacket& packet);

@@ -70,7 +70,7 @@ void CGameTLMN::ProcessSetTurn(CPacket& packet) {
 
 void CGameTLMN::ProcessGameResult(CPacket& packet) {
     ReadResults(packet);
-    if (const bool instantWin = packet.ReadInt() == 1; instantWin) {
+    if (const bool instantWin = packet.ReadFlag(); instantWin) {
         Table().ShowWinToiTrang(packet.ReadInt());
         CGui::Inst().Popups().ShowPopupEffect(WinEffect::kJackpot, kInstantWinEffectSeconds);
     }

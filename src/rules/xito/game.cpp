@@ -172,8 +172,8 @@ void CXiToGame::ProcessXiToSetTurn(CPacket& packet) {
 }
 
 double CXiToGame::ReadTurnOptions(CPacket& packet) {
-    const bool raiseMode = ReadFlag(packet);
-    const bool canCheck = ReadFlag(packet);
+    const bool raiseMode = packet.ReadFlag();
+    const bool canCheck = packet.ReadFlag();
     packet.Skip(kDoubleSize);  // spare
     const double total = packet.ReadDouble();
 
@@ -191,7 +191,7 @@ double CXiToGame::ReadTurnOptions(CPacket& packet) {
 
 void CXiToGame::ProcessXiToGameResult(CPacket& packet) {
     const int rows = packet.ReadInt();
-    const bool showdown = !ReadFlag(packet);  // or else everybody but the winner has folded
+    const bool showdown = !packet.ReadFlag();  // or else everybody but the winner has folded
     if (showdown) Table().XiToUpdateGuiInGame(HandType{packet.ReadInt()});
 
     for (const Outcome& outcome : ReadOutcomes(packet, rows, showdown ? xito::kFullHand : 0)) {

@@ -67,8 +67,8 @@ void CXiToGame::ReadBettor(CPacket& packet, Snapshot kind, int cards) {
     const Stake stake = ReadStake(packet);
     CXiToClient record;
     record.opened = true;
-    record.folded = ReadFlag(packet);
-    record.fifthOpen = stage != kStageDealingMore && ReadFlag(packet);
+    record.folded = packet.ReadFlag();
+    record.fifthOpen = stage != kStageDealingMore && packet.ReadFlag();
     record.hand = ReadHand(packet, cards);
 
     const CGameClient* player = GetGameClientById(stake.userId);

@@ -44,7 +44,7 @@ std::string Headline(const CGameClient& winner, const CChanDeclaration& declarat
 }  // namespace
 
 CGrChanCentreBoard::CGrChanCentreBoard(platform::Node& table)
-    : root_(chan::AddAt(table, "CentreBoard", chan::kCentrePoint)),
+    : root_(AddAt(table, "CentreBoard", chan::kCentrePoint)),
       plate_(root_.Add<platform::Sprite>(chan::kBoardImage)) {
     root_.SetZOrder(chan::kBoardsZ);
     for (platform::Label*& line : lines_) line = &chan::AddText(root_, "TextLine", {});
@@ -77,9 +77,9 @@ void CGrChanCentreBoard::Hide() {
     root_.SetVisible(false);
 }
 
-CGrChanResultBoard::CGrChanResultBoard(platform::Node& table) : root_(chan::AddAt(table, "ResultBoard", {})) {
+CGrChanResultBoard::CGrChanResultBoard(platform::Node& table) : root_(AddAt(table, "ResultBoard", {})) {
     root_.SetZOrder(chan::kBoardsZ);
-    chan::AddAt<platform::Sprite>(root_, "Paper", kResultBoardPos, "res/chan/Cuoc_xuong_2.png");
+    AddAt<platform::Sprite>(root_, "Paper", kResultBoardPos, "res/chan/Cuoc_xuong_2.png");
     headline_ = &chan::AddPaperText(root_, "TextHeadline", kHeadlinePos, kResultTextWidth);
     Vec2 position = kFirstLinePos;
     for (platform::Label*& line : lines_) {

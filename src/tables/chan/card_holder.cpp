@@ -49,8 +49,8 @@ CGrChanCardHolder::CGrChanCardHolder(platform::Node& table)
     }
 
     auto& panel = chan::AddPanel(stockView_, "StockPanel", kStockPanelPos, kStockPanelSize);
-    auto& close = chan::AddAt<platform::Button>(panel, "ButtonClose", {panel.Width(), panel.Height()},
-                                                "res/quorvel/01_splash/splash_popup_bt_close.png");
+    auto& close = AddAt<platform::Button>(panel, "ButtonClose", {panel.Width(), panel.Height()},
+                                          "res/quorvel/01_splash/splash_popup_bt_close.png");
     OnTap(close, [this] {
         CGui::Inst().reshowMessage = false;
         CloseStockView();

@@ -62,11 +62,11 @@ CGrChanXuong::CGrChanXuong(platform::Node& parent)
     OnTap(closeButton_, [this] { Slide(/*open=*/false); });
     OnTap(openButton_, [this] { Slide(/*open=*/true); });
 
-    chan::AddAt<Sprite>(panel_, "ToggleTable", kToggleTablePos, "res/chan/table.png");
+    AddAt<Sprite>(panel_, "ToggleTable", kToggleTablePos, "res/chan/table.png");
     for (int combination = 0; combination < CChanDeclaration::kCombinations; ++combination)
         AddToggle(combination);
 
-    chan::AddAt<Sprite>(panel_, "Paper", kSummaryPaperPos, "res/chan/Cuoc_xuong.png");
+    AddAt<Sprite>(panel_, "Paper", kSummaryPaperPos, "res/chan/Cuoc_xuong.png");
     summary_ = &chan::AddPaperText(panel_, "TextSummary", kSummaryPos, kSummarySize.width);
     summary_->SetAlign(platform::Align::Center);
     OnTap(chan::AddTitledButton(panel_, "ButtonXuong", kSendButtonPos, chan::kAcceptImage, "Xướng"),
@@ -78,10 +78,9 @@ void CGrChanXuong::AddToggle(int combination) {
     const Column& column = kColumns[combination / kRows];
     const float y = column.topY - kRowStep * static_cast<float>(combination % kRows);
     const char* stem = kImageStems[combination];
-    auto& button = chan::AddAt<platform::Button>(panel_, fmt::format("Toggle{}", stem), {column.toggleX, y});
+    auto& button = AddAt<platform::Button>(panel_, fmt::format("Toggle{}", stem), {column.toggleX, y});
     OnTap(button, [this, combination] { OnToggleClick(combination); });
-    toggles_[combination] = {&button,
-                             &chan::AddAt<Sprite>(panel_, fmt::format("Mark{}", stem), {column.markX, y})};
+    toggles_[combination] = {&button, &AddAt<Sprite>(panel_, fmt::format("Mark{}", stem), {column.markX, y})};
 }
 
 void CGrChanXuong::ShowBgXuong(const CChanDeclaration& declaration) {

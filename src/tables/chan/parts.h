@@ -3,9 +3,9 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/scene/node.h"
+#include "ui/widgets/add_at.h"
 
 namespace platform {
 class Button;
@@ -25,14 +25,6 @@ inline constexpr std::string_view kDismissImage = "res/quorvel/01_splash/splash_
 // None unless the player is at a Chắn table.
 CChanGame* CurrentGame();
 std::string NameOf(const CGameClient& player);
-
-template <typename T = platform::Node, typename... Args>
-T& AddAt(platform::Node& parent, std::string name, platform::Vec2 position, Args&&... args) {
-    T& part = parent.Add<T>(std::forward<Args>(args)...);
-    part.SetName(std::move(name));
-    part.SetPosition(position);
-    return part;
-}
 
 // An empty node whose origin is the centre of the table.
 platform::Node& AddLayer(platform::Node& table, std::string name, int zOrder);

@@ -65,7 +65,7 @@ int PileBefore(int pile) {
 CGrChanDistributeHolder::CGrChanDistributeHolder(platform::Node& table, platform::Node& stock)
     : root_(chan::AddLayer(table, "Ritual", chan::kCardsZ)),
       stock_(stock),
-      prompt_(chan::AddAt(root_, "Prompt", kPromptPos)),
+      prompt_(AddAt(root_, "Prompt", kPromptPos)),
       promptText_(chan::AddText(prompt_, "TextPrompt", {})) {
     auto& board = prompt_.Add<platform::Sprite>(chan::kBoardImage);
     board.SetScale(kPromptStretch, 1);
@@ -75,8 +75,8 @@ CGrChanDistributeHolder::CGrChanDistributeHolder(platform::Node& table, platform
     for (int i = 0; i < kDeckSize; ++i) backs_.push_back({{root_, CCard{}}});
     for (int kind = 0; kind < chan::kKinds; ++kind) faces_.push_back({{root_, chan::CardAt(kind)}});
     for (int pile = 1; pile <= kPileCount; ++pile) {
-        auto& menu = chan::AddAt<platform::Button>(root_, fmt::format("ButtonPile{}", pile), CARD_POS[pile],
-                                                   "res/chan_card/CHAN_OVER.png");
+        auto& menu = AddAt<platform::Button>(root_, fmt::format("ButtonPile{}", pile), CARD_POS[pile],
+                                             "res/chan_card/CHAN_OVER.png");
         menu.SetScale(kCardScale);
         OnTap(menu, [this, pile] { OnMenuClick(pile); });
         menus_[pile - 1] = &menu;

@@ -23,7 +23,7 @@ constexpr float kDeclaringTextRise = -227;
 
 CGrChan::CGrChan(platform::Node& parent)
     : CGrTable(parent, {.scene = "LayerGameChan.csb", .seats = chan::kSeats, .viewerLabel = kViewerLabelPos}),
-      stock_(chan::AddAt<platform::Sprite>(Root(), "Stock", kStockPos, kStockImage)),
+      stock_(AddAt<platform::Sprite>(Root(), "Stock", kStockPos, kStockImage)),
       stockCounter_(chan::AddText(Root(), "TextStock", kStockCounterPos)),
       cards_(Root()),
       ritual_(Root(), stock_),

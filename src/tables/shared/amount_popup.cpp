@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/scene/label.h"
 #include "platform/widgets/image.h"
 #include "ui/gui.h"
 #include "ui/widgets/add_at.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr std::string_view kPanelImage = "res/quorvel/01_splash/splash_popup_bg_content.png";
 constexpr platform::Rect kPanelMiddle{18, 18, 30, 30};
+constexpr float kHeadingSize = 20;
+constexpr float kHeadingDrop = 20;
 constexpr int kAboveSeats = layer::kTable + 1;
 
 platform::Widget& AddPanel(platform::Node& root, platform::Size size) {
@@ -26,14 +29,18 @@ platform::Widget& AddPanel(platform::Node& root, platform::Size size) {
 }  // namespace
 
 CGrAmountPopup::CGrAmountPopup(platform::Node& parent, std::string name, platform::Size panelSize)
-    : root_(parent.Add<platform::Widget>(platform::kDesignSize)), panel_(AddPanel(root_, panelSize)) {
+    : root_(parent.Add<platform::Widget>(platform::kDesignSize)),
+      panel_(AddPanel(root_, panelSize)),
+      heading_(AddAt<platform::Label>(
+          panel_, "Heading", {panelSize.Center().x, panelSize.height - kHeadingDrop}, "", kHeadingSize)) {
     root_.SetName(std::move(name));
     root_.SetZOrder(kAboveSeats);
     OnTap(root_, [this] { HideAnim(); });
     Hide();
 }
 
-void CGrAmountPopup::Open() {
+void CGrAmountPopup::Open(const std::string& heading) {
+    heading_.SetText(heading);
     root_.SetVisible(true);
     panel_.SetEnabled(true);
     panel_.StopActions();

@@ -44,7 +44,6 @@ void CGrCard::LayIn(int atSeat, CardPlace atPlace) {
 void CGrCard::Reset() {
     LayIn(kNoSeat, CardPlace::kFree);
     handIndex = kNoIndex;
-    touched = false;
     moved = false;
     HideDark();
 }

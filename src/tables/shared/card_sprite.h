@@ -67,7 +67,6 @@ public:
     CardPlace place = CardPlace::kFree;
     int handIndex = kNoIndex;
     // For the tables on which cards are dragged.
-    bool touched = false;
     bool moved = false;
 
 private:
