@@ -7,6 +7,7 @@
 #include "platform/scene/geometry.h"
 
 namespace platform {
+class Button;
 class Label;
 class Node;
 class Widget;
