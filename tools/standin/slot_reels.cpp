@@ -9,7 +9,8 @@ using namespace slot;
 
 enum Symbol { kJar, kStar, kChest, kFirstOrdinary };
 
-// A line's row on each reel, from the top. The pictures in assets/art/slot/lines.py draw the same shapes.
+// A line's row on each reel, from the top. The pictures in assets/art/games/slot/lines.py draw the same
+// shapes.
 constexpr std::array<std::string_view, kLineCount> kShapes{
     "11111", "00000", "22222", "01210", "21012", "00100", "22122", "12221", "10001", "01110",
     "21112", "11011", "11211", "01010", "21212", "10101", "12121", "00122", "22100", "02020"};
