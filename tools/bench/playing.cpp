@@ -17,6 +17,7 @@
 namespace bench {
 namespace {
 
+constexpr double kPurse = 1e9;
 constexpr int kRoundsForGrowth = 1000;
 constexpr int kRoundsPerVisit = 10;
 constexpr int kTimedFrames = 20'000;
@@ -24,10 +25,7 @@ constexpr int kFramesBetweenTouches = 15;
 
 class Player {
 public:
-    explicit Player(Rig::Display display) : rig("", display) {
-        rig.server.options.keepsRequests = false;
-        rig.server.options.startingGold = 1e9;
-    }
+    explicit Player(Rig::Display display) : rig("", display) { rig.server.options.keepsRequests = false; }
 
     void SitDown(GameId game) {
         // Whoever sat here before is gone once his round is over.
@@ -35,6 +33,7 @@ public:
         rig.server.DropConnections();
         rig.server.Advance(600);
         rig.EnterLobby(fmt::format("player-{}", static_cast<int>(game)));
+        rig.server.Player().gold = kPurse;
         rig.Join(game);
     }
 
@@ -45,8 +44,9 @@ public:
             rig.Leap(0.5);
             monkey.Act();
             platform::Engine::Get().Draw();
-            const standin::Table* table = rig.server.Player().table;
-            if (!table) rig.Join(game);
+            const standin::Account* account = rig.server.Client()->account;
+            const standin::Table* table = account ? account->table : nullptr;
+            if (!table) SitDown(game);  // he is broke, or has found a way out
             const bool running = table && table->IsRoundRunning();
             if (std::exchange(wasRunning, running) && !running) --rounds;
         }
@@ -81,6 +81,7 @@ void Growth(benchmark::State& state) {
     Player player(Rig::Display::kHeadless);
     const auto tour = [&player] {
         for (const GameId game : kTableGames) player.PlayRounds(game, kRoundsPerVisit);
+        player.rig.Driver().Sounds();  // or the headless client would keep their list
         return kRoundsPerVisit * std::ssize(kTableGames);
     };
     tour();
