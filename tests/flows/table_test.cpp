@@ -1,5 +1,6 @@
 // What is the same at every table: players coming and going, the top bar, and the ways out.
 
+#include "core/state/game_logic.h"
 #include "core/state/global.h"
 #include "support/flow.h"
 
@@ -79,6 +80,27 @@ TEST_F(AnyTable, AViewerMayLeaveDuringARound) {
     EXPECT_THAT(Sent(), ElementsAre(Wire(103)));
     Push(Wire(58).Int(kMyId));
     EXPECT_EQ(CGlobal::Inst().Logic(), nullptr);
+}
+
+TEST_F(AnyTable, ASecondJoinResultReplacesTheTableAndItsPlayers) {
+    ScriptTable(GameId::kTienLen, {0}, 1, /*stage=*/4);
+    ScriptTable(GameId::kPhom, {3}, 2);
+    ASSERT_NE(CGlobal::Inst().Logic(), nullptr);
+    EXPECT_EQ(CGlobal::Inst().Logic()->gameId, GameId::kPhom);
+    EXPECT_FALSE(Shows("Ghế 0"));
+    EXPECT_TRUE(Shows("Ghế 3"));
+    EXPECT_TRUE(Shows("PHỎM (7)"));
+    PressBack();
+    EXPECT_THAT(Sent(), ElementsAre(Wire(103))) << "the new table's stage decides";
+}
+
+TEST_F(AnyTable, LoggingOutAtATableEndsIt) {
+    ScriptTable(GameId::kTienLen, {0}, 1, /*stage=*/4);
+    Tap("TopBar/ButtonSetting");
+    Tap("ButtonDangXuat");
+    EXPECT_EQ(CGlobal::Inst().Logic(), nullptr);
+    EXPECT_TRUE(IsShown("ButtonLogin"));
+    EXPECT_FALSE(Shows("Ghế 0"));
 }
 
 TEST_F(AnyTable, ANewLoginDestroysTheOldRulesObject) {
