@@ -31,13 +31,15 @@ def _details():
                 nodes.node("Value", 0, y).add(values),
                 edit and ui.button(edit, "Sửa", 730, y, 104, 52)]
 
-    def box(name, label, left, width, align="left"):
+    def box(name, label, left, width, align="left", text_width=None):
         x = 18 if align == "left" else width / 2
         return ui.well(name, left + width / 2, 0, width, 56).add(
-            ui.text(label, "", x, 28, 23, align=align, width=width - 36))
+            ui.text(label, "", x, 28, 23, align=align, width=text_width or width - 36))
 
     return ui.panel("PanelInfo", 709, 254, 806, 460).add(
-        line(0, "user", "Tên nhân vật", box("Image_RealName", "Edit_RealName", 230, 430), edit="ButtonEdit_RealName"),
+        # A long name shrinks before it reaches the floating button of the mini games.
+        line(0, "user", "Tên nhân vật", box("Image_RealName", "Edit_RealName", 230, 430, text_width=272),
+             edit="ButtonEdit_RealName"),
         line(1, "phone", "Điện thoại", box("Image_SDT", "Edit_SDT", 230, 430), edit="ButtonEdit_SDT"),
         line(2, "mail", "Email", box("Image_Email", "Edit_Email", 230, 430), edit="ButtonEdit_Email"),
         line(3, "calendar", "Ngày sinh",
