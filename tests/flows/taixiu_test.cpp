@@ -217,6 +217,10 @@ TEST_F(TaiXiu, ABetIsCheckedAgainstTheGoldThatIsFree) {
 TEST_F(TaiXiu, TheChatSendsALineAndKeepsTheLastThirteen) {
     OpenScripted(kWaiting);
     Tap("Button_12");
+    Animate(0.2);
+    // The panel has made room for the chat, which leaves the whole icon at the screen's edge in reach.
+    TapAt(CenterOf("Button_14") - Vec2{25, 0});
+    EXPECT_THAT(Sent(), ElementsAre(Wire(1805)));
     Tap("PanelChat/ButtonSend");
     EXPECT_THAT(Sent(), IsEmpty());
     Type("ChatField", "Xin chào");

@@ -85,14 +85,15 @@ def _keys():
 
 
 def _chat():
-    width = 316
-    return ui.panel("PanelChat", _WIDTH + 10 + width / 2, _HEIGHT / 2, width, _HEIGHT, touch=True).add(
+    """Opened, it leaves the main panel where the small icon at the screen's right edge stays in sight."""
+    width = 286
+    return ui.panel("PanelChat", _WIDTH + 6 + width / 2, _HEIGHT / 2, width, _HEIGHT, touch=True).add(
         ui.heading("Title", "Trò chuyện", width / 2, _HEIGHT - 24, 22),
         ui.well("Image1", width / 2, 193, width - 20, 268).add(
             nodes.scroll("Lines", 8, 3, width - 32, 262).add(
                 ui.body("Text1", "", 0, 0, width - 42, size=16, align="left", anchor=(0, 0)))),
-        ui.field_frame("Image2", 122, 32, 224, 38),
-        ui.button("ButtonSend", "Gửi", 273, 31, 68, 42, size=19),
+        ui.field_frame("Image2", 118, 32, 220, 38),
+        ui.button("ButtonSend", "Gửi", 256, 31, 48, 42, size=18),
         ui.close_button("ButtonClose", width - 24, _HEIGHT - 24, 38))
 
 
