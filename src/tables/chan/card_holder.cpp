@@ -225,11 +225,11 @@ void CGrChanCardHolder::ArrangeHoldCallUCard(const CChanCardSet& hand, const CCh
     const Vec2 pivot = chan::GetDistributePos(0) + kWinnerFanRise;
     for (int i = 0; i < sorted.Size(); ++i) {
         const float degrees = chan::GetFanAngle(i, sorted.Size());
+        Lay(sorted[i], {pivot, kShownScale, degrees}, Motion::kAtOnce);
         if (i == partner) {
             const Spot drawnOut{pivot + chan::AlongFan(degrees, kWinningCardRise), kShownScale, degrees};
             if (CGrChanCard* picture = Lay(winningCard, drawnOut, Motion::kAtOnce)) picture->ShowOver(false);
         }
-        Lay(sorted[i], {pivot, kShownScale, degrees}, Motion::kAtOnce);
     }
     ArrangeGroupCard(eatenRow, chan::GetDeclaredGroupPos, Motion::kAtOnce);
 }
