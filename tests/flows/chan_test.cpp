@@ -265,6 +265,25 @@ TEST_F(Chan, APenalisedPlayerKeepsNoButton) {
     EXPECT_TRUE(SeatHasMark(1, SeatMark::kU));
 }
 
+TEST_F(Chan, APassedUpWinIsToldOnceAndAHiddenHandGivesUpItsFirstCards) {
+    StartRound(kWaitingHand);
+    const auto discardPassingUpAWin = [this](std::string_view card) {
+        Push(Add(Wire(1207).Int(kMyId, kMyId), card).Int(/*bỏ ù*/ 1, 0));
+    };
+    discardPassingUpAWin("9s");
+    EXPECT_TRUE(Shows("Bạn vừa bỏ ù!"));
+    Animate(2.5);
+    discardPassingUpAWin("8v");
+    EXPECT_FALSE(Shows("Bạn vừa bỏ ù!"));
+
+    // The eaten card is said to come from his own row, where it is not.
+    CChanGame& game = *chan::CurrentGame();
+    const CGameClient& eater = *game.GetGameClientById(IdOf(2));
+    Moves(Add(Wire(1209).Int(IdOf(2)), "5n 5n").Int(1, /*source*/ 2, 0, 0));
+    EXPECT_EQ(game.CardsOf(eater).hand.Size(), chan::kHandSize - 2);
+    EXPECT_EQ(ChanNames(game.CardsOf(eater).eatenRow), "5n 5n");
+}
+
 TEST_F(Chan, AFalseWinAndADrawAreShownUntilTheNextRound) {
     const auto result = [](bool drawn) {
         Wire message(1216);
