@@ -79,16 +79,16 @@ TEST_F(Avatars, EachAccountHasItsOwnPictureInTheLobbyAndTheProfile) {
     LogInWith("lan", "/wide");
     EXPECT_TRUE(IsShown("AvatarPicture"));
     ASSERT_TRUE(Await([] { return !Downloaded().empty(); }));
-    EXPECT_THAT(Downloaded(), ElementsAre(Size{160, 120}));
+    EXPECT_THAT(Downloaded(), ElementsAre(Size{120, 120}));
     Tap("LobbyAvatar/Panel1");
-    EXPECT_THAT(Downloaded(), ElementsAre(Size{160, 120}, Size{160, 120}));
+    EXPECT_THAT(Downloaded(), ElementsAre(Size{120, 120}, Size{120, 120}));
 
     CGui::Inst().LogOut();
     LogInWith("mai", "/png");
     EXPECT_THAT(Downloaded(), IsEmpty());
     EXPECT_FALSE(CGui::Inst().Avatars().GetImageByName(web.Url("/wide")));
     ASSERT_TRUE(Await([] { return !Downloaded().empty(); }));
-    EXPECT_THAT(Downloaded(), ElementsAre(Size{30, 40}));
+    EXPECT_THAT(Downloaded(), ElementsAre(Size{30, 30}));
 }
 
 TEST_F(Avatars, ASeatShowsOnlyThePictureOfWhoSitsThereNow) {
@@ -103,7 +103,7 @@ TEST_F(Avatars, ASeatShowsOnlyThePictureOfWhoSitsThereNow) {
     EXPECT_THAT(Downloaded(), IsEmpty());
 
     Seat(302, "/png");
-    EXPECT_THAT(Downloaded(), ElementsAre(Size{30, 40}));
+    EXPECT_THAT(Downloaded(), ElementsAre(Size{30, 30}));
 }
 
 TEST_F(Avatars, BadOnesGiveNoPictureAndMakeWayInOrder) {

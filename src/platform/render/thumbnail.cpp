@@ -69,9 +69,12 @@ std::string MakeThumbnail(std::string_view file, int side) {
     const std::uint64_t pixels = std::max(PngPixels(file), JpegPixels(file));
     if (pixels == 0 || pixels > kMostPixels) return {};
     const Bitmap whole = DecodeBitmap(file);
-    const PixelSize size{std::min(whole.Width(), side), std::min(whole.Height(), side)};
+    // Pictures are shown in squares and circles, where a wide one would look squashed.
+    const int square = std::min(whole.Width(), whole.Height());
+    const PixelRect middle{(whole.Width() - square) / 2, (whole.Height() - square) / 2, square, square};
+    const int shrunk = std::min(square, side);
     std::string small;
-    if (!whole.IsEmpty()) small = EncodePng(Shrink(whole, {0, 0, whole.Width(), whole.Height()}, size));
+    if (!whole.IsEmpty()) small = EncodePng(Shrink(whole, middle, {shrunk, shrunk}));
     // SDL frees its last error message by itself only on threads that it started.
     SDL_TLSCleanup();
     return small;

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// A PNG file of the given PNG or JPEG file, with each side shrunk to at most `side` pixels. Empty when it
-// is no picture, or would cost too much to decode. Safe on any thread.
+// A square PNG file of the middle of the given PNG or JPEG file, shrunk to at most `side` pixels a side.
+// Empty when it is no picture, or would cost too much to decode. Safe on any thread.
 std::string MakeThumbnail(std::string_view file, int side);
 
 }  // namespace platform
