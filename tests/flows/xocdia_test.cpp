@@ -142,6 +142,20 @@ TEST_F(XocDia, EachDoorSendsItsCodeUpToWhatBothSidesCanPay) {
     EXPECT_THAT(Sent(), IsEmpty());
 }
 
+TEST_F(XocDia, TheChipsCountInThousandsAndMillionsOfWholeXu) {
+    LogIn();
+    const std::tuple<double, const char*, const char*> tables[] = {
+        {100, "100", "800"}, {1500, "1K", "12K"}, {200'000, "200K", "1.6M"}};
+    for (const auto& [bet, single, eightfold] : tables) {
+        Push(Wire(56).Int(0, static_cast<int>(GameId::kXocDia), 0, 6, 77, 0, 0).Double(bet).Int(0, 0, 0));
+        Push(PlayerJoins(kMyId, 0));
+        Push(Wire(65).Int(kBetting, 20));
+        EXPECT_EQ(TextOf("Button_44/Text_35"), single) << bet;
+        EXPECT_EQ(TextOf("Button_44_2/Text_35"), eightfold) << bet;
+        Push(Wire(58).Int(kMyId));
+    }
+}
+
 TEST_F(XocDia, TheBuyerOfADoorPaysItAndTheBankerCollectsTheRest) {
     OpenBetting();
     Bet(kMyId, kCodeChan, 1000);
