@@ -215,6 +215,20 @@ TEST_F(BaCay, RejoiningTheBettingKeepsTheBets) {
     EXPECT_TRUE(Shows("Mời đặt cược"));
 }
 
+// Everybody sees the drawn cards.
+TEST_F(BaCay, TheDrawCanBeRejoinedOrWatched) {
+    for (const bool watching : {false, true}) {
+        ScriptTable(GameId::kBaCay, {0, 2}, watching ? standin::kNoChair : 1, 1);
+        Wire snapshot(watching ? 242 : 34);
+        AddCards(snapshot.Int(1, 3).Int(kBanker, 1), Hand("9d"));
+        if (!watching) AddCards(snapshot.Int(kMyId, 1), Hand("Ah"));
+        Push(AddCards(snapshot.Int(IdOf(2), 1), Hand("5s")));
+        EXPECT_EQ(FacesIn(CardPlace::kHand), watching ? "9d 5s" : "9d Ah 5s") << watching;
+        EXPECT_EQ(Driver().Find("Banker").value().center, kCentre);
+        EXPECT_TRUE(Shows("Chia chương"));
+    }
+}
+
 TEST_F(BaCay, TheSqueezeCanBeRejoinedOrWatched) {
     ScriptTable(GameId::kBaCay, {0}, 1, 3);
     Wire seated(34);

@@ -1,5 +1,7 @@
 // Mậu Binh through touches. The local player sits on chair 1, so chairs 2 and 0 are seats 1 and 3.
 
+#include "core/state/game_logic.h"
+#include "core/state/global.h"
 #include "core/state/lobby.h"
 #include "standin/table.h"
 #include "support/card_flow.h"
@@ -145,6 +147,20 @@ TEST_F(MauBinh, TheHandsAreComparedChiByChi) {
     EXPECT_EQ(TextOf("Result1/TextChiAdd"), "Thắng 2 Chi");
     EXPECT_EQ(SeatText(1, "TextGold"), "102.000");
     EXPECT_FALSE(IsShown("TextWrong") || IsShown("BigStar"));
+}
+
+TEST_F(MauBinh, AResultCountsTheRoundsOfASeries) {
+    const struct {
+        int length, counter, newMatch, expected;
+    } kCases[] = {{5, 3, 1, 1}, {5, 3, 0, 4}, {5, 3, 2, 4}, {0, 3, 1, 3}};
+    SitDown();
+    CGameLogic& table = *CGlobal::Inst().Logic();
+    for (const auto& each : kCases) {
+        table.seriesLength = each.length;
+        table.seriesCounter = each.counter;
+        Push(Wire(213).Int(0, each.newMatch));
+        EXPECT_EQ(table.seriesCounter, each.expected) << each.length << " " << each.newMatch;
+    }
 }
 
 TEST_F(MauBinh, RejoiningRestoresMyHandOrMyArrangement) {
