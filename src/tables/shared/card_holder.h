@@ -71,8 +71,9 @@ public:
     void Distribute2(const CGameClient& player);
     // Moves the local player's hand into order, face up. It does nothing for anyone else, or while watching.
     void ArrangeHoldCard(const CGameClient& player);
-    // Turns up what is left of the player's hand, in a row from the position of its first card.
-    void ArrangeOpenCard(const CGameClient& player, RowAnchor anchor);
+    // Turns up what is left of the player's hand, in a row from the position of its first card, moved by
+    // `shift`.
+    void ArrangeOpenCard(const CGameClient& player, RowAnchor anchor, platform::Vec2 shift = {});
     // Takes the played cards off the table.
     void CloseCardDown();
 

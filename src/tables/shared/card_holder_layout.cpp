@@ -45,14 +45,14 @@ void CGrCardHolder::ArrangeHoldCard(const CGameClient& player) {
     }
 }
 
-void CGrCardHolder::ArrangeOpenCard(const CGameClient& player, RowAnchor anchor) {
+void CGrCardHolder::ArrangeOpenCard(const CGameClient& player, RowAnchor anchor, Vec2 shift) {
     const CGameLogic* logic = Logic();
     if (!logic) return;
     const int seat = logic->SeatOf(player);
     const std::vector<CCard> hand = table_->GetHoldCards(player);
     const int last = static_cast<int>(hand.size()) - 1;
     const float step = last > 0 ? std::min(kOpenRowStep, kOpenRowSpan / last) : 0;
-    const Vec2 base = table_->GetDistributePos(seat, 0);
+    const Vec2 base = table_->GetDistributePos(seat, 0) + shift;
     const int onBase = anchor == RowAnchor::kFirstCard ? 0 : last;
     for (int index = 0; index <= last; ++index) {
         CGrCard* card = GetGrCard(hand[index], seat, CardPlace::kHand);

@@ -107,8 +107,9 @@ void CGrSheddingTable::ArrangeHoldCard() {
 }
 
 void CGrSheddingTable::ArrangeOpenCard(const CGameClient& player) {
-    const bool growsLeft = HasCardsOnLeft(Game().SeatOf(player));
-    Cards().ArrangeOpenCard(player, growsLeft ? RowAnchor::kLastCard : RowAnchor::kFirstCard);
+    const int seat = Game().SeatOf(player);
+    const RowAnchor anchor = HasCardsOnLeft(seat) ? RowAnchor::kLastCard : RowAnchor::kFirstCard;
+    Cards().ArrangeOpenCard(player, anchor, GetOpenRowShift(seat));
 }
 
 void CGrSheddingTable::PutCard(const CGameClient& player) {

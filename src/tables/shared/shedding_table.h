@@ -32,6 +32,8 @@ protected:
 
     // Which side of the seat its cards lie on.
     virtual bool HasCardsOnLeft(int seat) const = 0;
+    // Where a hand that is turned up at the end lies, from the seat's cards.
+    virtual platform::Vec2 GetOpenRowShift(int /*seat*/) const { return {}; }
     // Moves the pictures of a play, which are face up and in order, to their places.
     virtual void LayOutPlay(std::span<CGrCard* const> play) = 0;
     // Shows that the card has been selected or unselected.
