@@ -5,6 +5,7 @@
 
 namespace {
 
+using platform::Vec2;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -85,6 +86,26 @@ TEST_F(Sam, PlaysAreCheckedAndALoneLastTwoIsRefused) {
     Tap("ButtonPut");
     EXPECT_TRUE(Shows("Không thể đánh 2 cuối cùng"));
     EXPECT_THAT(Sent(), IsEmpty());
+}
+
+// Each still holds ten cards, so the rows step by 212 / 9. Those of seats 1 and 3 end at their cards, and
+// those of the top seats lie lower.
+TEST_F(Sam, TheCardsLeftAreTurnedUpBesideEachSeat) {
+    ScriptTable(GameId::kSam, {0, 2, 3, 4}, 1);
+    Push(Wire(65).Int(2, 3));
+    DealHand(kHand);
+    for (const auto& [chair, cards] : {std::pair{2, "Qc Qd"}, {3, "Jc Jd"}, {4, "Tc Td"}})
+        Push(AddCountedCards(Wire(1108).Int(IdOf(chair)), Cards(cards)));
+    Animate(kMoveSeconds);
+    EXPECT_EQ(FacesAt(1), "Qc Qd");
+    EXPECT_EQ(FacesAt(2), "Jc Jd");
+    EXPECT_EQ(FacesAt(3), "Tc Td");
+    for (const auto& [card, position] : {std::pair{"Qc", Vec2{98, 60}},
+                                         {"Qd", Vec2{121, 60}},
+                                         {"Jc", Vec2{228, 180}},
+                                         {"Td", Vec2{-416, 180}}}) {
+        EXPECT_EQ(PositionOf(card), position) << card;
+    }
 }
 
 TEST_F(Sam, RejoiningRestoresEachStage) {

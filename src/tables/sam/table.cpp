@@ -1,5 +1,6 @@
 #include "tables/sam/table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/common/common.h"
@@ -20,6 +21,10 @@ using platform::Vec2;
 namespace {
 
 constexpr Vec2 kSeats[] = {{100, 80}, {986, 380}, {688, 545}, {448, 545}, {150, 380}};
+constexpr int kTopSeats[] = {2, 3};
+// A hand turned up beside a top seat reaches the corners, so it lies lower than the seat's cards and leaves
+// the table's title and buttons clear.
+constexpr Vec2 kTopOpenRowShift = {0, -45};
 constexpr float kWatchedHandStep = 116;
 constexpr float kSelectSeconds = .1f;
 
@@ -153,6 +158,10 @@ void CGrSam::LayOutPlay(std::span<CGrCard* const> play) {
         card->PutTo(position);
         position.x += kPlayStep;
     }
+}
+
+Vec2 CGrSam::GetOpenRowShift(int seat) const {
+    return std::ranges::find(kTopSeats, seat) != std::end(kTopSeats) ? kTopOpenRowShift : Vec2{};
 }
 
 void CGrSam::ShowSelection(CGrCard& card) {

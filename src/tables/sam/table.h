@@ -31,6 +31,7 @@ private:
     // The number only warns of a last card.
     bool ShowsCardCount(int count) const override { return count == 1; }
     bool HasCardsOnLeft(int seat) const override { return seat == 1 || seat == 3; }
+    platform::Vec2 GetOpenRowShift(int seat) const override;
     void LayOutPlay(std::span<CGrCard* const> play) override;
     void ShowSelection(CGrCard& card) override;
     void OnButtonLeftClick() override;
