@@ -73,6 +73,7 @@ private:
     void ArrangeDownCardPhom(const CPhomCardSet& discards, int seat);
     void ArrangeGroupCard(const CPhomCardSet& laid, int seat);
     void ArrangeEatCard(const CGameClient& player);
+    void BringSideHandsForward();
 
     platform::Widget& sortButton_;
     platform::Widget& putButton_;

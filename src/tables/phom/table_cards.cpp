@@ -187,6 +187,20 @@ void CGrPhom::TalaOpenCard(const CGameClient& player) {
         picture.SetPos(anchor);
         picture.MoveTo(spot, kHandSeconds);
     });
+    if (seat == kTopSeat) BringSideHandsForward();
+}
+
+// The top seat's opened hand reaches over the right seat's, whose corners would be hidden.
+void CGrPhom::BringSideHandsForward() {
+    for (const CGameClient& player : Game().Players()) {
+        const int seat = Game().SeatOf(player);
+        if (seat != kRightSeat && seat != kLeftSeat) continue;
+        for (const CPhomCard& card : Game().CardsOf(player).hand) {
+            CGrCard* picture = card.IsHidden() ? nullptr : Cards().GetGrCard(card);
+            if (picture && picture->LiesIn(seat, CardPlace::kHand) && !picture->IsShowBack())
+                Cards().OnTopIndex(*picture);
+        }
+    }
 }
 
 // --- Layouts
