@@ -86,6 +86,15 @@ TEST_F(Sam, PlaysAreCheckedAndALoneLastTwoIsRefused) {
     Tap("ButtonPut");
     EXPECT_TRUE(Shows("Không thể đánh 2 cuối cùng"));
     EXPECT_THAT(Sent(), IsEmpty());
+
+    // A last pair of twos goes.
+    SitDown(4);
+    Wire snapshot(34);
+    Push(AddCountedCards(snapshot.Int(2, IdOf(0), 5, kMyId), Cards("2s 2h")).Int(0, IdOf(0), kMyId, 12));
+    Animate(kMoveSeconds);
+    TapCards("2s 2h");
+    Tap("ButtonPut");
+    EXPECT_THAT(Sent(), ElementsAre(Wire(1105).Int(2, 13, 0, 13, 3)));
 }
 
 // Each still holds ten cards, so the rows step by 212 / 9. Those of seats 1 and 3 end at their cards, and
