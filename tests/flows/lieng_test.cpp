@@ -275,6 +275,7 @@ TEST_F(Lieng, RejoiningRestoresEachStage) {
     for (const int stage : {2, 10}) {
         rejoin(stage);
         EXPECT_EQ(BacksAt(0) + BacksAt(1), 6);
+        EXPECT_EQ(PositionOf("3d"), (Vec2{116, -160}));
     }
     rejoin(3, 1);
     EXPECT_EQ(PictureOf("Score0"), "text_lieng.png");

@@ -101,6 +101,11 @@ TEST_F(XiTo, TheCardToShowIsChosenWhereverTheTouchEndsAndThenStandsSecond) {
     Push(AddHand(Wire(402).Int(kRight), "7c"));
     EXPECT_EQ(PositionOf("7c"), (Vec2{224, -30}));
     EXPECT_EQ(BacksAt(1), 1);
+
+    SitDown();  // after the deal, so that nobody's cards lie on the table
+    Push(AddHand(Wire(402).Int(kRight), "7c"));
+    EXPECT_EQ(FacesAt(1), "7c");
+    EXPECT_EQ(PositionOf("7c"), (Vec2{224, -30}));
 }
 
 TEST_F(XiTo, TheButtonsFollowThePermissionsAndSendTheirCodes) {

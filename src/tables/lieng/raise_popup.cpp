@@ -34,9 +34,10 @@ CGrLiengPopup::CGrLiengPopup(platform::Node& parent) : CGrAmountPopup(parent, "R
 }
 
 void CGrLiengPopup::Show() {
-    const double bet = CGlobal::Inst().Logic()->bet;
-    for (std::size_t index = 0; index < buttons_.size(); ++index) {
-        buttons_[index]->SetTitle(CCommon::GoldFormat(kMultiples[index] * bet));
+    if (const CGameLogic* game = CGlobal::Inst().Logic()) {
+        for (std::size_t index = 0; index < buttons_.size(); ++index) {
+            buttons_[index]->SetTitle(CCommon::GoldFormat(kMultiples[index] * game->bet));
+        }
     }
     Open("Chọn mức tố");
 }

@@ -115,12 +115,19 @@ void CGrXiTo::XiToOpenCard(const CGameClient& player, CCard shown) {
     }
 
     Cards().SkipDeal();
-    CGrCard* back = Cards().GetCardImageByIndex(kShownCard, Game().SeatOf(player), CardPlace::kHand);
+    const int seat = Game().SeatOf(player);
     CGrCard* face = shown.IsHidden() ? nullptr : Cards().GetGrCard(shown);
-    if (!back || !face) return;
-    Cards().SwapTwoGrCard(*back, *face);
-    face->SetPos(GetDistributePos(face->seat, kShownCard));
+    if (!face) return;
+    // The shown card takes the place of his second card, or a place of its own if he has no cards yet.
+    if (CGrCard* back = Cards().GetCardImageByIndex(kShownCard, seat, CardPlace::kHand)) {
+        Cards().SwapTwoGrCard(*back, *face);
+    } else {
+        face->LayIn(seat, CardPlace::kHand);
+        face->handIndex = kShownCard;
+    }
+    face->SetPos(GetDistributePos(seat, kShownCard));
     face->SetScale(CGrCard::kSmallScale);
+    face->SetVisible(true);
     face->ShowFront();
     Cards().OnTopIndex(*face);
 }
