@@ -121,6 +121,12 @@ TEST_F(TienLen, TheResultOpensTheHandsAndItsBannerDoesNotOutstayTheTable) {
     EXPECT_EQ(PositionOf("Ah"), (Vec2{340, 70}));
     EXPECT_EQ(CardCountAt(2), "");
 
+    // The player's own hand stays where it is.
+    Push(AddCountedCards(Wire(509).Int(kMyId), Cards("3s 4d 6h")));
+    Animate(kMoveSeconds);
+    EXPECT_EQ(FacesAt(0), kHand);
+    EXPECT_EQ(PositionOf("2h"), (Vec2{510, -160}));
+
     Wire result(508);
     AddResult(result.Int(3), /*has left*/ 999, -1000);
     AddResult(result, kMyId, 5e9);
