@@ -81,6 +81,25 @@ TEST_F(TienLen, OnlyAPlayThatBeatsTheTableIsSent) {
     EXPECT_EQ(DarkFaces(), "");
 }
 
+TEST_F(TienLen, TheButtonsAndTheHintAfterTheDealFollowTheTurn) {
+    StartRound();
+    EXPECT_TRUE(IsShown("ButtonPut") && IsShown("ButtonLeft"));
+    EXPECT_FALSE(IsEnabled("ButtonPut") || IsEnabled("ButtonLeft"));
+
+    // The first play and the local player's turn overtake the next deal.
+    GiveTurn(kMyId);
+    Push(Wire(65).Int(0, 0));
+    Wire deal(502);
+    Push(AddCountedCards(deal, Cards(kHand)));
+    Push(Wire(65).Int(4, 0));
+    Plays(IdOf(0), "6s 6h");
+    GiveTurn(kMyId);
+    EXPECT_EQ(DarkFaces(), "");
+    Animate(kDealSeconds);
+    EXPECT_TRUE(IsEnabled("ButtonPut") && IsEnabled("ButtonLeft"));
+    EXPECT_EQ(DarkFaces(), "3s 4d 5s 5c 7s 8c 9d 2h");
+}
+
 TEST_F(TienLen, PassesEndTheTrickAndAChopIsPaidFor) {
     StartRound();
     Plays(IdOf(0), "6s 6c 6d 6h");

@@ -63,9 +63,12 @@ void CGameTLMN::ProcessSetTurn(CPacket& packet) {
     } else {
         Table().SetTurnButtonsDisable();
     }
-    if (!me) return;
-    const CCardSet bright = IsMyTurn() ? tienlen::GetSuggestList(MyHand(), TableCards()) : MyHand();
-    if (!CGui::Inst().CardHolder().IsDealing()) Table().UpdateSuggestCards(bright);
+    if (!CGui::Inst().CardHolder().IsDealing()) ShowSuggestions();
+}
+
+void CGameTLMN::ShowSuggestions() {
+    if (!IsPlaying()) return;
+    Table().UpdateSuggestCards(IsMyTurn() ? tienlen::GetSuggestList(MyHand(), TableCards()) : MyHand());
 }
 
 void CGameTLMN::ProcessGameResult(CPacket& packet) {

@@ -13,6 +13,10 @@ public:
     void RequestTLMNPutCard(const CCardSet& cards);
     void RequestTLMNLeftTurn();
 
+    // On the local player's turn his hand is darkened but for the cards that can beat the table. A deal that
+    // is still running gets the hint at its end.
+    void ShowSuggestions();
+
 private:
     void OnStageEntered() override;
 

@@ -71,8 +71,15 @@ void CGrTLMN::ShowWinToiTrang(int code) {
     banner_.SetVisible(true);
 }
 
+// Pass and Put look as usable as they are: the turn may have come during the deal, or not yet.
 void CGrTLMN::OnFinishSetCard() {
     for (platform::Widget* button : {&sortButton_, &passButton_, &putButton_}) button->SetVisible(true);
+    if (Rules().IsMyTurn()) {
+        SetTurnButtonsNormal();
+    } else {
+        SetTurnButtonsDisable();
+    }
+    Rules().ShowSuggestions();
     ShowCardCountAll();
 }
 
