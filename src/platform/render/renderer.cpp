@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <SDL_image.h>
+
 #include "platform/render/resource_cache.h"
 #include "platform/render/text_layout.h"
 
@@ -126,6 +128,8 @@ Transform Letterbox(PixelSize output) {
 Renderer::Renderer(SDL_Renderer& target, ResourceCache& resources)
     : target_(target), resources_(resources), textures_(target) {
     SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
+    // Loading the decoders on first use is not safe while several threads decode.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 void Renderer::Render(const DrawList& list, Quality quality) {
@@ -137,11 +141,13 @@ void Renderer::Render(const DrawList& list, Quality quality) {
     SDL_RenderClear(&target_);
 
     textures_.BeginFrame(quality == Quality::Live);
+    decodeAhead_.Start(list, view_);
     for (const DrawCommand& command : list.Commands()) {
         if (!SetClip(command.state.clip)) continue;
         std::visit([&](const auto& shape) { Draw(shape, command); }, command.shape);
     }
     SDL_RenderFlush(&target_);
+    decodeAhead_.Finish();
     textures_.EndFrame(output);
 
     if (sheetFile_ && (quality == Quality::Final || ++sheetIdleFrames_ > kSheetIdleFrames)) {
@@ -317,8 +323,11 @@ const Texture& Renderer::PictureTexture(const PictureSource& picture, Size pixel
 }
 
 Bitmap Renderer::ShrinkPicture(const PictureSource& picture, PixelSize size) {
-    if (picture.file->size == PixelSize{picture.pixels.width, picture.pixels.height})
-        return picture.file->Decode(size);
+    if (picture.file->size == PixelSize{picture.pixels.width, picture.pixels.height}) {
+        const Bitmap* decoded = decodeAhead_.Take(*picture.file);
+        return decoded ? Shrink(*decoded, {0, 0, decoded->Width(), decoded->Height()}, size)
+                       : picture.file->Decode(size);
+    }
     if (sheetFile_ != picture.file) {
         sheetFile_ = picture.file;
         sheet_ = sheetFile_->Decode(sheetFile_->size);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/render/decode_ahead.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/picture_source.h"
 #include "platform/render/texture_cache.h"
@@ -49,6 +50,7 @@ private:
     SDL_Renderer& target_;
     ResourceCache& resources_;
     TextureCache textures_;
+    DecodeAhead decodeAhead_;
     Transform view_;
 
     // The frames of a sheet come one after another, so the sheet stays decoded for a moment.

@@ -190,6 +190,30 @@ TEST_F(DrawingTest, MovesPartsBetweenTheirKeys) {
     EXPECT_THAT(missing, ElementsAre("fx/broken.json"));
 }
 
+// Large pictures that a frame shows for the first time are decoded on several threads, a damaged one too.
+TEST_F(DrawingTest, LargePicturesMetTogetherAreDrawnAsAlone) {
+    Sprite& quarters = AddQuarters(stage);
+    quarters.SetPosition(kDesignSize.Center());
+    ASSERT_TRUE(engine.SaveScreenshot(home / "whole.png"));
+    const std::string whole = ReadFile(home / "whole.png").value();
+    quarters.SetVisible(false);
+    AddResource("fx/left.png", whole);
+    AddResource("fx/right.png", whole);
+    AddResource("fx/damaged.png", whole.substr(0, whole.size() / 2));
+    const auto add = [&](const char* name, Vec2 center, Size size) {
+        Sprite& copy = stage.Add<Sprite>(name);
+        copy.SetSize(size);
+        copy.SetPosition(center);
+    };
+    add("fx/left.png", {284, 320}, {568, 320});
+    add("fx/right.png", {852, 320}, {568, 320});
+    add("fx/damaged.png", {568, 600}, {100, 40});
+
+    Shoot();
+    EXPECT_THAT(Around(284, 320, 12), Are(kRed, kGreen, kBlue, kWhite));
+    EXPECT_THAT(Around(852, 320, 12), Are(kRed, kGreen, kBlue, kWhite));
+}
+
 TEST_F(DrawingTest, AFrameChangesOnlyWithWhatCanBeSeen) {
     FrameRecord record;
     const auto changed = [&] { return record.Update(engine.BuildFrame()); };

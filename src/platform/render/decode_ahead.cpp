@@ -1,0 +1,83 @@
+#include "platform/render/decode_ahead.h"
+
+#include <algorithm>
+#include <variant>
+
+#include <SDL.h>
+
+#include "platform/render/picture_source.h"
+
+namespace platform {
+namespace {
+
+// Smaller files decode about as fast as a thread starts.
+constexpr int kLeastPixels = 256 * 256;
+constexpr unsigned kMostWorkers = 4;
+
+const PictureSource* PictureOf(const DrawCommand::Shape& shape) {
+    if (const auto* image = std::get_if<DrawCommand::Image>(&shape)) return image->picture;
+    if (const auto* sliced = std::get_if<DrawCommand::Sliced>(&shape)) return sliced->picture;
+    if (const auto* sector = std::get_if<DrawCommand::Sector>(&shape)) return sector->picture;
+    return nullptr;
+}
+
+bool IsWholeFile(const PictureSource& picture) {
+    return picture.file->size == PixelSize{picture.pixels.width, picture.pixels.height};
+}
+
+}  // namespace
+
+void DecodeAhead::Start(const DrawList& list, const Transform& view) {
+    Finish();
+    for (const DrawCommand& command : list.Commands()) {
+        const PictureSource* picture = PictureOf(command.shape);
+        if (!picture || !IsWholeFile(*picture) || view.Bounds(command.state.clip).IsEmpty()) continue;
+        const PixelSize size = picture->file->size;
+        if (size.width * size.height < kLeastPixels || !met_.insert(picture->file.get()).second) continue;
+        jobs_.push_back({picture->file, {}});
+    }
+    if (jobs_.size() < 2) {
+        jobs_.clear();
+        return;
+    }
+    // The frame's own thread does its share while it waits.
+    const unsigned workers =
+        std::min({kMostWorkers, std::thread::hardware_concurrency(), static_cast<unsigned>(jobs_.size())}) -
+        1;
+    for (unsigned i = 0; i < workers; ++i) {
+        workers_.emplace_back([this] {
+            Work();
+            // The error text of a damaged file is kept for the thread, which SDL did not start.
+            SDL_TLSCleanup();
+        });
+    }
+}
+
+const Bitmap* DecodeAhead::Take(const PictureFile& file) {
+    const auto job = std::ranges::find(jobs_, &file, [](const Job& each) { return each.file.get(); });
+    if (job == jobs_.end()) return nullptr;
+    Join();
+    return job->bitmap.IsEmpty() ? nullptr : &job->bitmap;
+}
+
+void DecodeAhead::Finish() {
+    next_ = jobs_.size();
+    Join();
+    jobs_.clear();
+    next_ = 0;
+}
+
+void DecodeAhead::Work() {
+    for (std::size_t index = next_++; index < jobs_.size(); index = next_++) {
+        jobs_[index].bitmap = jobs_[index].file->Decode(jobs_[index].file->size);
+    }
+}
+
+void DecodeAhead::Join() {
+    if (workers_.empty()) return;
+    Work();
+    for (std::thread& worker : workers_) worker.join();
+    workers_.clear();
+}
+
+}  // namespace platform
