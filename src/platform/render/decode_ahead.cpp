@@ -12,13 +12,17 @@ namespace {
 
 // Smaller files decode about as fast as a thread starts.
 constexpr int kLeastPixels = 256 * 256;
-constexpr unsigned kMostWorkers = 4;
+constexpr unsigned kMostThreads = 4;  // the frame's own among them
 
 const PictureSource* PictureOf(const DrawCommand::Shape& shape) {
     if (const auto* image = std::get_if<DrawCommand::Image>(&shape)) return image->picture;
     if (const auto* sliced = std::get_if<DrawCommand::Sliced>(&shape)) return sliced->picture;
     if (const auto* sector = std::get_if<DrawCommand::Sector>(&shape)) return sector->picture;
     return nullptr;
+}
+
+int Pixels(PixelSize size) {
+    return size.width * size.height;
 }
 
 bool IsWholeFile(const PictureSource& picture) {
@@ -33,18 +37,19 @@ void DecodeAhead::Start(const DrawList& list, const Transform& view) {
         const PictureSource* picture = PictureOf(command.shape);
         if (!picture || !IsWholeFile(*picture) || view.Bounds(command.state.clip).IsEmpty()) continue;
         const PixelSize size = picture->file->size;
-        if (size.width * size.height < kLeastPixels || !met_.insert(picture->file.get()).second) continue;
+        if (Pixels(size) < kLeastPixels || !met_.insert(picture->file.get()).second) continue;
         jobs_.push_back({picture->file, {}});
     }
     if (jobs_.size() < 2) {
         jobs_.clear();
         return;
     }
+    // The largest first, so that it is not the last to finish.
+    std::ranges::sort(jobs_, std::greater(), [](const Job& job) { return Pixels(job.file->size); });
     // The frame's own thread does its share while it waits.
-    const unsigned workers =
-        std::min({kMostWorkers, std::thread::hardware_concurrency(), static_cast<unsigned>(jobs_.size())}) -
-        1;
-    for (unsigned i = 0; i < workers; ++i) {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
+    const std::size_t helpers = std::min<std::size_t>(threads, jobs_.size()) - 1;
+    for (std::size_t i = 0; i < helpers; ++i) {
         workers_.emplace_back([this] {
             Work();
             // The error text of a damaged file is kept for the thread, which SDL did not start.

@@ -2,6 +2,7 @@
 // of a screen would otherwise decode its large pictures one after another.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <thread>
 #include <unordered_set>
@@ -13,7 +14,6 @@
 namespace platform {
 
 struct PictureFile;
-struct Transform;
 
 class DecodeAhead {
 public:
