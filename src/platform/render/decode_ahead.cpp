@@ -12,6 +12,7 @@ namespace {
 
 // Smaller files decode about as fast as a thread starts.
 constexpr int kLeastPixels = 256 * 256;
+constexpr std::size_t kFilesBetweenSweeps = 256;
 constexpr unsigned kMostThreads = 4;  // the frame's own among them
 
 const PictureSource* PictureOf(const DrawCommand::Shape& shape) {
@@ -37,7 +38,7 @@ void DecodeAhead::Start(const DrawList& list, const Transform& view) {
         const PictureSource* picture = PictureOf(command.shape);
         if (!picture || !IsWholeFile(*picture) || view.Bounds(command.state.clip).IsEmpty()) continue;
         const PixelSize size = picture->file->size;
-        if (Pixels(size) < kLeastPixels || !met_.insert(picture->file.get()).second) continue;
+        if (Pixels(size) < kLeastPixels || !Meet(picture->file)) continue;
         jobs_.push_back({picture->file, {}});
     }
     if (jobs_.size() < 2) {
@@ -70,6 +71,18 @@ void DecodeAhead::Finish() {
     Join();
     jobs_.clear();
     next_ = 0;
+}
+
+bool DecodeAhead::Meet(const std::shared_ptr<const PictureFile>& file) {
+    if (met_.size() > 2 * metAfterSweep_ + kFilesBetweenSweeps) {
+        std::erase_if(met_, [](const auto& entry) { return entry.second.expired(); });
+        metAfterSweep_ = met_.size();
+    }
+    // Another file may have taken the place of one that has gone.
+    auto [entry, isNew] = met_.try_emplace(file.get(), file);
+    if (!isNew && !entry->second.expired()) return false;
+    entry->second = file;
+    return true;
 }
 
 void DecodeAhead::Work() {

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/bitmap.h"
@@ -35,10 +35,13 @@ private:
         Bitmap bitmap;
     };
 
+    // Whether the file is met for the first time. Files that have gone are forgotten now and then.
+    bool Meet(const std::shared_ptr<const PictureFile>& file);
     void Work();
     void Join();
 
-    std::unordered_set<const PictureFile*> met_;
+    std::unordered_map<const PictureFile*, std::weak_ptr<const PictureFile>> met_;
+    std::size_t metAfterSweep_ = 0;
     std::vector<Job> jobs_;
     std::atomic<std::size_t> next_ = 0;
     std::vector<std::thread> workers_;
