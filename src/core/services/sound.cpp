@@ -6,14 +6,18 @@
 
 namespace {
 
+// The in-game ranking closes without a sound, whatever the settings.
+constexpr std::string_view kSilencedEffect = "sound/player_menu_disappear.mp3";
+
 platform::Audio& Audio() {
     return platform::Engine::Get().GetServices().audio;
 }
 
 }  // namespace
 
-void CSound::PlaySound(std::string_view file) {
-    if (!CGlobal::Inst().settings.soundOff) Audio().PlayEffect(file);
+int CSound::PlaySound(std::string_view file, bool loop) {
+    if (CGlobal::Inst().settings.soundOff || file == kSilencedEffect) return platform::Audio::kNoEffect;
+    return Audio().PlayEffect(file, loop);
 }
 
 void CSound::PlayMusicSlot() {

@@ -5,7 +5,8 @@
 
 namespace CSound {
 
-void PlaySound(std::string_view file);
+// The effect's id, or -1 when nothing plays.
+int PlaySound(std::string_view file, bool loop = false);
 void PlayMusicSlot();
 void StopMusic();
 

@@ -9,24 +9,27 @@ Audio::Audio(Files& files, bool silent) : files_(files), silent_(silent) {}
 
 Audio::~Audio() = default;
 
-void Audio::PlayEffect(std::string_view name) {
-    Play(name, &Mixer::PlayEffect);
+int Audio::PlayEffect(std::string_view name, bool loop) {
+    if (observer_) observer_(name);
+    std::string path = files_.Require(name);
+    if (path.empty()) return kNoEffect;
+    if (!silent_) GetMixer().PlayEffect(std::move(path), loop);
+    return ++lastEffectId_;
 }
 
 void Audio::PlayMusic(std::string_view name) {
-    Play(name, &Mixer::PlayMusic);
+    if (observer_) observer_(name);
+    std::string path = files_.Require(name);
+    if (!silent_ && !path.empty()) GetMixer().PlayMusic(std::move(path));
 }
 
 void Audio::StopMusic() {
     if (mixer_) mixer_->StopMusic();
 }
 
-void Audio::Play(std::string_view name, void (Mixer::*play)(std::string path)) {
-    if (observer_) observer_(name);
-    std::string path = files_.Require(name);
-    if (silent_ || path.empty()) return;
+Mixer& Audio::GetMixer() {
     if (!mixer_) mixer_ = std::make_unique<Mixer>();
-    std::invoke(play, *mixer_, std::move(path));
+    return *mixer_;
 }
 
 }  // namespace platform

@@ -14,11 +14,15 @@ class Mixer;
 
 class Audio {
 public:
+    static constexpr int kNoEffect = -1;
+
     // A silent Audio never opens the device, but still reports the files that are missing.
     Audio(Files& files, bool silent);
     ~Audio();
 
-    void PlayEffect(std::string_view name);
+    // Answers the effect's id, or kNoEffect when the file is missing. A looping effect plays until the game
+    // ends.
+    int PlayEffect(std::string_view name, bool loop = false);
     // Replaces the music that is playing.
     void PlayMusic(std::string_view name);
     void StopMusic();
@@ -27,11 +31,12 @@ public:
     void SetObserver(std::function<void(std::string_view name)> observer) { observer_ = std::move(observer); }
 
 private:
-    void Play(std::string_view name, void (Mixer::*play)(std::string path));
+    Mixer& GetMixer();
 
     Files& files_;
     bool silent_;
     std::unique_ptr<Mixer> mixer_;  // made for the first sound
+    int lastEffectId_ = kNoEffect;
     std::function<void(std::string_view)> observer_;
 };
 

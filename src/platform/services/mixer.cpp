@@ -13,6 +13,7 @@ constexpr int kBufferSamples = 1024;
 constexpr int kEffectsAtOnce = 32;
 constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
+constexpr int kNoRepeat = 0;
 
 void LogSilence() {
     Log("No sound device, playing on in silence: {}", SDL_GetError());
@@ -43,9 +44,10 @@ Mixer::~Mixer() {
     if (hasDriver_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Mixer::PlayEffect(std::string path) {
-    WhenOpen([this, path = std::move(path)] {
-        if (Mix_Chunk* effect = Effect(path)) Mix_PlayChannel(kAnyChannel, effect, 0);
+void Mixer::PlayEffect(std::string path, bool loop) {
+    WhenOpen([this, path = std::move(path), loop] {
+        if (Mix_Chunk* effect = Effect(path))
+            Mix_PlayChannel(kAnyChannel, effect, loop ? kForever : kNoRepeat);
     });
 }
 

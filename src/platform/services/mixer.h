@@ -16,7 +16,7 @@ public:
     Mixer();
     ~Mixer();
 
-    void PlayEffect(std::string path);
+    void PlayEffect(std::string path, bool loop);
     void PlayMusic(std::string path);
     void StopMusic();
 

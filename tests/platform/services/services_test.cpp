@@ -56,8 +56,8 @@ TEST_F(ServicesTest, NamesCannotLeaveTheResourceFolders) {
 TEST_F(ServicesTest, SilentSoundsAreRecordedAndMissingOnesReportedOnce) {
     Services services = Start();
     Write("app/res/click.mp3");
-    services.audio.PlayEffect("click.mp3");
-    services.audio.PlayEffect("lost.mp3");
+    EXPECT_GE(services.audio.PlayEffect("click.mp3"), 0);
+    EXPECT_EQ(services.audio.PlayEffect("lost.mp3"), Audio::kNoEffect);
     services.audio.PlayMusic("lost.mp3");
     EXPECT_THAT(services.TakeSounds(), ElementsAre("click.mp3", "lost.mp3", "lost.mp3"));
     EXPECT_THAT(services.TakeSounds(), IsEmpty());
