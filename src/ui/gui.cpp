@@ -20,6 +20,7 @@
 #include "tables/phom/table.h"
 #include "tables/sam/table.h"
 #include "tables/shared/card_holder.h"
+#include "tables/shared/in_game_ranking.h"
 #include "tables/shared/seat.h"
 #include "tables/tienlen/table.h"
 #include "tables/xito/table.h"
@@ -57,6 +58,7 @@ void CGui::Initialize(platform::Node& stage) {
     waitingLabel_ = &root_->Add<platform::Label>("Đang chờ người chơi...", kWaitingFontSize);
     waitingLabel_->SetPosition(kTableNoticePos);
     progressBar_ = std::make_unique<CGrProgressBar>(*root_, kProgressBarPos);
+    ranking_ = std::make_unique<CGrInGameRanking>(*root_, CGrInGameRanking::kTablePosition);
     startCountdown_ = std::make_unique<CGrTimeCounter>(*root_, kTableNoticePos);
     topBar_ = std::make_unique<CGrTopBar>(*root_);
     bottomLine_ = std::make_unique<CGrTextReport>(*root_, CGrTextReport::kBottom, layer::kMessageLines);
@@ -103,6 +105,7 @@ void CGui::HideAll() {
     ShowWaitingLabel(false);
     startCountdown_->Hide();
     progressBar_->Hide();
+    ranking_->Hide();
     topBar_->Hide();
 }
 

@@ -23,6 +23,7 @@ class CGrBtnMiniGame;
 class CGrCardHolder;
 class CGrChan;
 class CGrClient;
+class CGrInGameRanking;
 class CGrLieng;
 class CGrLobby;
 class CGrLobbyTable;
@@ -92,6 +93,7 @@ public:
     CGrCardHolder& CardHolder() { return *cardHolder_; }
     CGrProgressBar& ProgressBar() { return *progressBar_; }
     CGrTimeCounter& StartCountdown() { return *startCountdown_; }
+    CGrInGameRanking& Ranking() { return *ranking_; }
 
     // The table screens.
     CGrBaCay& BaCay() { return *baCay_; }
@@ -198,6 +200,7 @@ private:
     std::unique_ptr<CGrCardHolder> cardHolder_;
     std::array<std::unique_ptr<CGrClient>, kSeatCount> seats_;
     std::unique_ptr<CGrProgressBar> progressBar_;
+    std::unique_ptr<CGrInGameRanking> ranking_;
     std::unique_ptr<CGrTimeCounter> startCountdown_;
     std::unique_ptr<CGrTopBar> topBar_;
 

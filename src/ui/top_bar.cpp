@@ -86,6 +86,8 @@ void CGrTopBar::UpdateInGameInfo(const CGameLogic& table) {
     title_.SetText(fmt::format("{} ({})", CCommon::GetAppName(table.gameId), table.tableNumber + 1LL));
     bet_.SetText(fmt::format("Cược {} Xu", CCommon::GoldFormat(table.bet)));
     ShowIconQuit(false);
+    // A tournament table shows its ranking where the back button would be.
+    if (CGlobal::Inst().tournamentMode) return Hide();
     // Lô tô has no screen of its own, so its bar stands over the table list.
     root_.SetZOrder(table.gameId == GameId::kLoto ? layer::kLobby + 1 : layer::kTable);
     root_.SetVisible(true);

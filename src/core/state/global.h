@@ -36,6 +36,9 @@ public:
     ScreenState screenState = ScreenState::kLogin;
     GameId gameId = GameId::kNone;  // the game chosen in the lobby, or joined
     Settings settings;
+    // Play in the tournament ("đấu trường", the arena), where the tables rank their players by money. Nothing
+    // enters it yet.
+    bool tournamentMode = false;
     std::unique_ptr<CTaiXiuGame> taiXiu;  // none before the first login, and a fresh one after each
 
     std::string deviceId;

@@ -220,8 +220,12 @@ void CChanGame::ProcessResult(CPacket& packet) {
     }
     const auto falseWin = chan::FalseWin{packet.ReadInt()};
 
-    if (drawn) return Screen().ChanShowText("Hòa cả làng ... ");
-    if (winner) Screen().ResultBoard().ChanShowXuongResult(*winner, declaration_, score, falseWin, lines);
+    if (drawn) {
+        Screen().ChanShowText("Hòa cả làng ... ");
+    } else if (winner) {
+        Screen().ResultBoard().ChanShowXuongResult(*winner, declaration_, score, falseWin, lines);
+    }
+    Screen().RefreshRanking();
 }
 
 // --- Requests

@@ -142,6 +142,7 @@ void CBinhGame::ProcessBinhGameResult(CPacket& packet) {
     }
     if (seriesLength > 0) seriesCounter = newMatch ? 1 : CCommon::ToInt(seriesCounter + 1.0);
     Table().BinhUpdateClientResult(binh::kFirstChi);  // the clock brings on the others
+    Table().RefreshRanking();
 }
 
 const CGameClient* CBinhGame::ReadProgress(CPacket& packet) {

@@ -239,6 +239,7 @@ void CPhomGame::ProcessTalaGameResult(CPacket& packet) {
         Table().ShowClientResult(*player, row.outcome, row.rank);
         Table().HideAllTimeTurn();
     }
+    Table().RefreshRanking();
 }
 
 const CGameClient* CPhomGame::ReadPlayerBlock(CPacket& packet) {

@@ -92,6 +92,7 @@ void CGameSam::ProcessSamGameResult(CPacket& packet) {
     if (declaration == sam::Declaration::kFailed) Table().ShowSamFail();
     Table().HideAllTimeTurn();
     Table().HideButtonControl();
+    Table().RefreshRanking();
 }
 
 void CGameSam::ProcessSamGameData(CPacket& packet) {

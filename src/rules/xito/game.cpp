@@ -208,4 +208,5 @@ void CXiToGame::ProcessXiToGameResult(CPacket& packet) {
         Table().UpdateResult(*player);
     }
     Table().HideAllTimeTurn();
+    Table().RefreshRanking();
 }

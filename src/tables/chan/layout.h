@@ -11,7 +11,7 @@ inline constexpr platform::Vec2 kSeats[] = {{568, 80}, {1016, 350}, {568, 545}, 
 inline constexpr platform::Vec2 kCentrePoint{568, 370};  // of the stock and the centre board
 
 // What lies over what, under the table's root.
-enum ZOrder { kStockZ = 1, kCardsZ, kBoardsZ, kStockViewZ };
+enum ZOrder { kStockZ = 1, kCardsZ, kBoardsZ, kStockViewZ, kOverlayZ };
 
 platform::Vec2 GetCardDistributePos(int seat);
 // The pivot of the seat's hand.

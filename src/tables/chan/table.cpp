@@ -18,6 +18,18 @@ constexpr Vec2 kStockPos = chan::kCentrePoint + Vec2{2, 20};
 constexpr Vec2 kStockCounterPos = chan::kCentrePoint - Vec2{0, 5};
 constexpr Vec2 kViewerLabelPos{1056, 25};
 constexpr float kDeclaringTextRise = -227;
+constexpr float kBubbleShift = 180;  // beside the seats on the bottom and at the sides
+constexpr float kBubbleDrop = 130;   // below the seat at the top
+
+// Each bubble points back at its seat.
+Vec2 GetBubblePos(int seat) {
+    const Vec2 anchor = chan::kSeats[seat];
+    switch (seat) {
+        case 1: return anchor - Vec2{kBubbleShift, 0};
+        case 2: return anchor - Vec2{0, kBubbleDrop};
+        default: return anchor + Vec2{kBubbleShift, 0};
+    }
+}
 
 }  // namespace
 
@@ -29,7 +41,14 @@ CGrChan::CGrChan(platform::Node& parent)
       ritual_(Root(), stock_),
       centreBoard_(Root()),
       resultBoard_(Root()),
-      declarationPanel_(parent) {
+      declarationPanel_(parent),
+      overlay_(AddAt(Root(), "Overlay", {})),
+      ranking_(overlay_, CGrInGameRanking::kTablePosition),
+      bubbles_{{{overlay_, BubbleTail::kLeft, GetBubblePos(0)},
+                {overlay_, BubbleTail::kRight, GetBubblePos(1)},
+                {overlay_, BubbleTail::kUp, GetBubblePos(2)},
+                {overlay_, BubbleTail::kLeft, GetBubblePos(3)}}} {
+    overlay_.SetZOrder(chan::kOverlayZ);
     stock_.SetZOrder(chan::kStockZ);
     stockCounter_.SetZOrder(chan::kStockZ);
     stockCounter_.SetFont(kBoldFont);
@@ -56,6 +75,7 @@ void CGrChan::ClearRound() {
     resultBoard_.Hide();
     declarationPanel_.HideBgXuong();
     HideButtonControl();
+    for (CGrBubbleChat& bubble : bubbles_) bubble.Hide();
 }
 
 void CGrChan::OnFrame(float dt) {
@@ -63,6 +83,7 @@ void CGrChan::OnFrame(float dt) {
     cards_.OnFrame(dt);
     ritual_.OnFrame(dt);
     resultBoard_.OnFrame(dt);
+    for (CGrBubbleChat& bubble : bubbles_) bubble.OnFrame(dt);
 }
 
 void CGrChan::ShowMark(const CGameClient& player, SeatMark mark) {

@@ -2,6 +2,7 @@
 // ritual of the deal, the boards and the declaration panel. The rules object drives all of them.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 
 #include "tables/chan/boards.h"
@@ -9,6 +10,8 @@
 #include "tables/chan/declaration_panel.h"
 #include "tables/chan/parts.h"
 #include "tables/chan/ritual.h"
+#include "tables/shared/bubble_chat.h"
+#include "tables/shared/in_game_ranking.h"
 #include "tables/shared/seat_marks.h"
 #include "tables/shared/table.h"
 
@@ -62,6 +65,7 @@ private:
     using Buttons = std::initializer_list<platform::Widget*>;
 
     void ClearRound() override;
+    CGrInGameRanking* Ranking() override { return &ranking_; }
 
     void BindButtons();
     std::array<platform::Widget*, 6> ActionButtons() const {
@@ -88,6 +92,10 @@ private:
     CGrChanCentreBoard centreBoard_;
     CGrChanResultBoard resultBoard_;
     CGrChanXuong declarationPanel_;
+    // Over the cards: a ranking of its own, and a bubble for each seat.
+    platform::Node& overlay_;
+    CGrInGameRanking ranking_;
+    std::array<CGrBubbleChat, 4> bubbles_;
 
     platform::Widget* eat_ = nullptr;
     platform::Widget* chiu_ = nullptr;

@@ -23,7 +23,7 @@ constexpr Vec2 kClockPos{50, 520};
 }  // namespace
 
 CGrBinh::CGrBinh(platform::Node& parent)
-    : CGrCardTable(parent, {.scene = "LayerGameBinh.csb", .seats = kSeats}),
+    : CGrCardTable(parent, {.scene = "LayerGameBinh.csb", .seats = kSeats, .ranked = true}),
       sortButton_(Root().Get<Widget>("ButtonSort")),
       autoButton_(Root().Get<Widget>("ButtonAuto")),
       resetButton_(Root().Get<Widget>("ButtonReset")),

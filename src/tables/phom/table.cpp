@@ -22,7 +22,7 @@ constexpr float kUEffectSeconds = 3;
 }  // namespace
 
 CGrPhom::CGrPhom(platform::Node& parent)
-    : CGrCardTable(parent, {.scene = "LayerGamePhom.csb", .seats = kSeats}),
+    : CGrCardTable(parent, {.scene = "LayerGamePhom.csb", .seats = kSeats, .ranked = true}),
       sortButton_(Root().Get<Widget>("ButtonSort")),
       putButton_(Root().Get<Widget>("ButtonPut")),
       pickButton_(Root().Get<Widget>("ButtonPick")),

@@ -76,7 +76,8 @@ void ShowTimeBar(Vec2 position, float seconds) {
 }  // namespace
 
 CGrSam::CGrSam(Node& parent)
-    : CGrSheddingTable(parent, {.scene = "LayerGameSam.csb", .seats = kSeats}, kWatchedHandStep),
+    : CGrSheddingTable(parent, {.scene = "LayerGameSam.csb", .seats = kSeats, .ranked = true},
+                       kWatchedHandStep),
       samButton_(Root().Get<platform::Widget>("ButtonSam")),
       declineButton_(Root().Get<platform::Widget>("ButtonLeftSam")),
       failBanner_(AddBanner(parent, "SamFail", kFailImage)),

@@ -4,6 +4,7 @@
 #include "core/state/global.h"
 #include "platform/scene/label.h"
 #include "platform/widgets/widget.h"
+#include "tables/shared/in_game_ranking.h"
 #include "tables/shared/seat.h"
 #include "ui/gui.h"
 #include "ui/widgets/add_scene.h"
@@ -19,7 +20,8 @@ constexpr float kStartSeconds = 6;
 CGrTable::CGrTable(platform::Node& parent, const TableLayout& layout)
     : root_(AddScene(parent, layout.scene)),
       viewerLabel_(root_.Add<platform::Label>("Chờ ván sau", kRegularFont, 20)),
-      seatPoints_(layout.seats) {
+      seatPoints_(layout.seats),
+      ranked_(layout.ranked) {
     viewerLabel_.SetName("TextViewing");
     viewerLabel_.SetPosition(layout.viewerLabel);
     HideTextViewing();
@@ -28,6 +30,13 @@ CGrTable::CGrTable(platform::Node& parent, const TableLayout& layout)
 
 void CGrTable::Show() {
     root_.SetVisible(true);
+    if (CGrInGameRanking* ranking = Ranking()) {
+        if (CGlobal::Inst().tournamentMode) {
+            ranking->Show();
+        } else {
+            ranking->Hide();
+        }
+    }
     CGui::Inst().HideClients();
     for (int seat = 0; seat < SeatCount(); ++seat) FindSeat(seat)->SetPos(seatPoints_[seat]);
 }
@@ -56,10 +65,12 @@ void CGrTable::UpdateInGameClient(const CGameClient& player) {
         CGrClient* seat = FindSeat(logic->GetSeatByChair(chair));
         if (seat && !logic->GetGameClientByChair(chair)) seat->Clear();
     }
+    RefreshRanking();
 }
 
 void CGrTable::HideInGameClient(int seat) {
     if (CGrClient* widget = FindSeat(seat)) widget->Clear();
+    RefreshRanking();
 }
 
 void CGrTable::ShowClientResult(const CGameClient& player) {
@@ -67,6 +78,15 @@ void CGrTable::ShowClientResult(const CGameClient& player) {
     if (!seat) return;
     const CGameLogic& logic = *CGlobal::Inst().Logic();
     seat->ShowResult(player, logic.IsPlaying() && &player == logic.me);
+}
+
+void CGrTable::RefreshRanking() {
+    CGrInGameRanking* ranking = Ranking();
+    if (ranking && CGlobal::Inst().tournamentMode) ranking->UpdateInfo();
+}
+
+CGrInGameRanking* CGrTable::Ranking() {
+    return ranked_ ? &CGui::Inst().Ranking() : nullptr;
 }
 
 void CGrTable::ShowTimeTurn(int seat, float seconds) {

@@ -15,12 +15,15 @@ class Widget;
 
 struct CGameClient;
 class CGrClient;
+class CGrInGameRanking;
 
 // The fixed points of a table, in design points.
 struct TableLayout {
     std::string_view scene;
     std::span<const platform::Vec2> seats;  // a constant of the game; seat 0 is the local player's
     platform::Vec2 viewerLabel = {1056, 30};
+    // Whether the table shows the shared ranking in tournament mode.
+    bool ranked = false;
 };
 
 class CGrTable {
@@ -42,6 +45,8 @@ public:
     virtual void HideInGameClient(int seat);
     // With a sound for the local player's own result.
     void ShowClientResult(const CGameClient& player);
+    // Lists the players by their money again, in tournament mode.
+    void RefreshRanking();
 
     void ShowTimeTurn(int seat, float seconds);
     void HideAllTimeTurn();
@@ -63,6 +68,8 @@ protected:
     virtual void ClearRound() = 0;
 
     platform::Node& Root() const { return root_; }
+    // The ranking that the table shows in tournament mode, if any.
+    virtual CGrInGameRanking* Ranking();
     int SeatCount() const { return static_cast<int>(seatPoints_.size()); }
     // (0, 0) for a seat that the table lacks.
     platform::Vec2 GetClientPos(int seat) const;
@@ -85,4 +92,5 @@ private:
     platform::Node& root_;
     platform::Node& viewerLabel_;
     std::span<const platform::Vec2> seatPoints_;
+    bool ranked_;
 };

@@ -41,7 +41,8 @@ CGameTLMN& Rules() {
 }  // namespace
 
 CGrTLMN::CGrTLMN(platform::Node& parent)
-    : CGrSheddingTable(parent, {.scene = "LayerGameTLMN.csb", .seats = kSeats}, kWatchedHandStep),
+    : CGrSheddingTable(parent, {.scene = "LayerGameTLMN.csb", .seats = kSeats, .ranked = true},
+                       kWatchedHandStep),
       banner_(Root().Add<platform::Sprite>()) {
     banner_.SetName("InstantWin");
     banner_.SetPosition(Root().GetSize().Center());

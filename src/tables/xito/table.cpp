@@ -83,7 +83,9 @@ Label& AddLabel(platform::Node& root, std::string name, float size, Vec2 positio
 }  // namespace
 
 CGrXiTo::CGrXiTo(platform::Node& parent)
-    : CGrBettingTable(parent, {.scene = "LayerGameXiTo.csb", .seats = kSeats, .viewerLabel = kViewerLabel}),
+    : CGrBettingTable(
+          parent,
+          {.scene = "LayerGameXiTo.csb", .seats = kSeats, .viewerLabel = kViewerLabel, .ranked = true}),
       amounts_(Root().Get("BgBetTable")),
       total_(Root().Get<Label>("TextGoldTable")),
       toCall_(Root().Get<Label>("TextGoldFollow")),
