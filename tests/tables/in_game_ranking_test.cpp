@@ -18,6 +18,7 @@ using testing::IsEmpty;
 
 constexpr platform::Color kGreen{0, 255, 0};
 constexpr platform::Color kWhite{255, 255, 255};
+constexpr platform::Rect kScreen = platform::Rect::Of(platform::kDesignSize);
 
 class Ranking : public Flow {
 protected:
@@ -32,6 +33,9 @@ protected:
         }
         return rows;
     }
+
+    // The one that most tables show.
+    static const platform::Node& Shared() { return CGui::Inst().Root().Get("InGameRanking"); }
 
     static std::vector<std::string> Names(std::string_view ranking = "InGameRanking") {
         std::vector<std::string> names;
@@ -123,8 +127,13 @@ TEST_F(Ranking, OnlyTournamentTablesShowIt) {
             ScriptTable(game, {0}, 1);
             const bool expected = tournament && ranking;
             EXPECT_EQ(IsShown("InGameRanking/PanelRanking"), expected) << name << tournament;
+            EXPECT_EQ(Shared().IsVisible(), expected && ranking == std::string_view("InGameRanking")) << name;
             if (expected) {
                 EXPECT_THAT(Names(ranking), ElementsAre("Ghế 0", "Ghế 1", "", "")) << name;
+                const platform::Rect panel = CGui::Inst().Root().Get(ranking).Get("PanelRanking").WorldBox();
+                EXPECT_TRUE(kScreen.Contains({panel.x, panel.y}) &&
+                            kScreen.Contains({panel.Right(), panel.Top()}))
+                    << name;
             }
             // The ranking takes the back button's place.
             EXPECT_EQ(IsShown("ButtonExit"), !tournament) << name;
