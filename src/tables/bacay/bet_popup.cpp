@@ -31,11 +31,6 @@ constexpr float kAmountX = 120;
 constexpr float kAmountWidth = 80;
 constexpr float kAmountSize = 30;
 
-constexpr auto kHint = "Cược biên: so điểm riêng với người này.\nKé cửa: đặt theo bài của người này.";
-constexpr float kHintY = 70;
-constexpr float kHintWidth = 200;
-constexpr float kHintSize = 17;
-
 const CGameClient* FindPlayerAt(const CBaCayGame& game, int seat) {
     for (const CGameClient& player : game.Players()) {
         if (game.SeatOf(player) == seat && game.RecordOf(player).inRound) return &player;
@@ -46,9 +41,6 @@ const CGameClient* FindPlayerAt(const CBaCayGame& game, int seat) {
 }  // namespace
 
 CGrBaCayPopup::CGrBaCayPopup(platform::Node& parent) : CGrAmountPopup(parent, "BetPopup", kPanelSize) {
-    auto& hint = AddAt<platform::Label>(Panel(), "Hint", {kPanelSize.Center().x, kHintY}, kHint, kHintSize);
-    hint.SetSize({kHintWidth, 0});
-    hint.SetAlign(platform::Align::Center);
     AddKindButton(SideBetKind::kContribution, "ButtonContribute", "Ké cửa", kContributionY);
     AddKindButton(SideBetKind::kFrontier, "ButtonFrontier", "Cược biên", kFrontierY);
     for (const Amount& amount : kAmounts) AddAmountButton(amount.multiplier, amount.y);
@@ -77,7 +69,6 @@ void CGrBaCayPopup::Show(int seat, std::optional<SideBetKind> kind) {
     seat_ = seat;
     kind_ = kind;
     const bool offersAmounts = seat == 0 || kind;
-    Panel().Get("Hint").SetVisible(!offersAmounts);
     for (const auto& [offered, button] : kindButtons_) {
         button->SetVisible(!offersAmounts);
         button->SetAvailable(!placed_.contains({offered, seat}));
@@ -86,7 +77,8 @@ void CGrBaCayPopup::Show(int seat, std::optional<SideBetKind> kind) {
         button->SetVisible(offersAmounts);
         button->Get<platform::Sprite>("Stick").SetImage(bacay::GetSeatImage(seat, "stick"));
     }
-    Open(offersAmounts ? "Chọn mức cược" : "Chọn kiểu cược");
+    // The side bets name themselves, but "x 5" alone does not say what it is.
+    Open(offersAmounts ? "Chọn mức cược" : "");
 }
 
 void CGrBaCayPopup::Reset() {

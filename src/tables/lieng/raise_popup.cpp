@@ -39,7 +39,7 @@ void CGrLiengPopup::Show() {
             buttons_[index]->SetTitle(CCommon::GoldFormat(kMultiples[index] * game->bet));
         }
     }
-    Open("Chọn mức tố");
+    Open();
 }
 
 void CGrLiengPopup::OnBetListClick(int multiple) {

@@ -29,7 +29,8 @@ protected:
     ~CGrAmountPopup() = default;
 
     platform::Widget& Panel() const { return panel_; }
-    void Open(const std::string& heading);
+    // Only buttons that do not say what they are for need a heading.
+    void Open(const std::string& heading = "");
 
 private:
     platform::Widget& root_;
