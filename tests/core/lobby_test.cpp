@@ -21,6 +21,8 @@ TEST_F(LobbyModel, KeepsTheTenLatestNoticesAndUpdatesOneThatComesAgain) {
     lobby.AddNotify({kNumbered, 3, "mới"});
     ASSERT_EQ(lobby.GetNumNotify(kAny), 10);
     EXPECT_THAT(lobby.Notifications()[2], FieldsAre(kNumbered, 3, "mới"));
+    lobby.AddNotify({kNumbered, 11, "cũ"});
+    EXPECT_THAT(lobby.Notifications().front(), FieldsAre(kNumbered, 2, "cũ"));
 
     lobby.AddNotify({kText, 0, "Bảo trì lúc 22h"});
     lobby.AddNotify({kText, 7, "Bảo trì lúc 22h"});
@@ -29,7 +31,7 @@ TEST_F(LobbyModel, KeepsTheTenLatestNoticesAndUpdatesOneThatComesAgain) {
     EXPECT_EQ(lobby.GetNumNotify(kAny), 10);
     EXPECT_EQ(lobby.GetNumNotify(kNumbered), 8);
     EXPECT_EQ(lobby.GetNumNotify(kText), 2);
-    EXPECT_THAT(lobby.Notifications()[0], FieldsAre(kNumbered, 3, "mới"));
+    EXPECT_THAT(lobby.Notifications()[0], FieldsAre(kNumbered, 4, "cũ"));
     EXPECT_THAT(lobby.Notifications()[8], FieldsAre(kText, 7, "Bảo trì lúc 22h"));
 
     lobby.ResetData();
