@@ -66,7 +66,8 @@ struct Engine::Parts {
     explicit Parts(const EngineOptions& options)
         : services({.packagedRoot = options.resourcePath,
                     .writablePath = options.writablePath,
-                    .headless = options.headless}) {}
+                    .headless = options.headless,
+                    .keyring = options.keyring}) {}
 
     Services services;
     ResourceCache resources{services.files};

@@ -26,6 +26,8 @@ struct EngineOptions {
     std::string resourcePath;
     // Empty means the user's: TAMBERIN_HOME, or else the XDG data folder.
     std::string writablePath;
+    // Headless, but the remembered password goes to the desktop's keyring all the same.
+    bool keyring = false;
 };
 
 class Engine {

@@ -175,6 +175,7 @@ TEST_F(Payment, AnUnsteadyTapOpensOneSmsWithTheTextOnShow) {
 
 TEST_F(Payment, ReviewModeOffersOnlyTheStoreAndBuysOnce) {
     struct Store : platform::Purchases {
+        void Init() override {}
         void Purchase(const std::string& product) override { bought.push_back(product); }
         std::vector<std::string> bought;
     };

@@ -189,4 +189,28 @@ TEST_F(Social, ATournamentResultEndsTheTableAndLeavesTheLobby) {
     EXPECT_THAT(CLobby::Inst().onlineList, ElementsAre(testing::FieldsAre(7, "lan", "Lan")));
 }
 
+TEST_F(Social, TheChampionListTellsWhoHoldsATitleAndInWhichGame) {
+    LogIn();
+    Wire list(15);
+    list.Int(3);
+    list.Int(1).Text("lan", 30).Text("Lan", 30).Int(13, 1);
+    list.Int(2).Text("minh", 30).Text("Minh", 30).Int(3, 0);
+    list.Int(3).Text("hoa", 30).Text("Hoa", 30).Int(2, 2);
+    Push(list);
+    const CLobby& lobby = CLobby::Inst();
+    EXPECT_TRUE(lobby.IsChampionSpecial("lan"));
+    EXPECT_EQ(lobby.GetChampionAppId("lan"), GameId::kChan);
+    EXPECT_TRUE(lobby.IsChampion("minh"));
+    EXPECT_FALSE(lobby.IsChampionSpecial("minh"));
+    EXPECT_EQ(lobby.GetChampionAppId("minh"), GameId::kTienLen);
+    EXPECT_FALSE(lobby.IsChampionSpecial("hoa"));
+    // Only the user name counts.
+    EXPECT_FALSE(lobby.IsChampion("Lan"));
+    EXPECT_FALSE(lobby.IsChampionSpecial("Lan"));
+    EXPECT_EQ(lobby.GetChampionAppId("Lan"), std::nullopt);
+
+    Push(Wire(15).Int(0));
+    EXPECT_FALSE(lobby.IsChampion("lan"));
+}
+
 }  // namespace

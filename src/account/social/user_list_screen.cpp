@@ -1,5 +1,6 @@
 #include "account/social/user_list_screen.h"
 
+#include "platform/log.h"
 #include "platform/scene/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/gui.h"
@@ -12,7 +13,8 @@ using platform::Widget;
 CGrUserListScreen::CGrUserListScreen(Node& parent, const Layout& layout)
     : root_(AddScene(parent, layout.sceneFile, {}, layout.zOrder)),
       emptyNotice_(root_.Get("TextNon")),
-      rowPitch_(layout.rowPitch) {
+      rowPitch_(layout.rowPitch),
+      logsTab_(layout.logsTab) {
     OnTap(root_.Get<Widget>(layout.closeButton), [this] { Hide(); });
     for (const int tab : {0, 1}) {
         tabButtons_.push_back(&root_.Get<Widget>(layout.tabButtons[tab]));
@@ -23,6 +25,7 @@ CGrUserListScreen::CGrUserListScreen(Node& parent, const Layout& layout)
 }
 
 void CGrUserListScreen::Show(int tab, std::vector<CFriend> users) {
+    if (logsTab_) platform::Log("Type = {}", tab);
     tab_ = tab;
     users_ = std::move(users);
     root_.SetVisible(true);

@@ -32,6 +32,7 @@ protected:
         std::array<std::string_view, 2> views;
         int rows;
         float rowPitch;
+        bool logsTab = false;  // notes in the log each tab that it shows
     };
 
     CGrUserListScreen(platform::Node& parent, const Layout& layout);
@@ -56,6 +57,7 @@ private:
     platform::Node& root_;
     platform::Node& emptyNotice_;
     float rowPitch_;
+    bool logsTab_;
     std::vector<platform::Widget*> tabButtons_;
     std::vector<CGrRowList> lists_;
 };

@@ -46,7 +46,8 @@ CGrFriendNew::CGrFriendNew(Node& parent)
                                  .tabButtons = {"ButtonFriend", "ButtonOnline"},
                                  .views = {"ScrollView1", "ScrollView2"},
                                  .rows = kMostListedUsers,
-                                 .rowPitch = 100}) {
+                                 .rowPitch = 100,
+                                 .logsTab = true}) {
     // The server does not answer, so the row stays until the list is next asked for.
     OnRowButton(kFriendsTab, "ButtonRemove",
                 [this](int index) { CPacketHandler::Inst().RequestRemoveFriend(users_[index].friendId); });
@@ -104,7 +105,8 @@ CGrTop::CGrTop(Node& parent)
                                  .tabButtons = {"ButtonFriend", "ButtonOnline"},
                                  .views = {"ScrollView1", "ScrollView2"},
                                  .rows = kMostTopUsers,
-                                 .rowPitch = 80}) {
+                                 .rowPitch = 80,
+                                 .logsTab = true}) {
     for (const int tab : {kTopByGold, kTopByLevel}) {
         OnRowButton(tab, "ButtonAdd", [this](int index) { AskForFriendship(users_[index].userId); });
         OnRowButton(tab, "ButtonChat", OnButtonChat);

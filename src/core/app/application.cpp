@@ -14,7 +14,9 @@ CApplication::CApplication(platform::Engine& engine) : engine_(engine) {
     loadingScene_ = std::make_unique<LoadingScene>(
         engine_.GetServices(), [this] { mainScene_ = std::make_unique<CMainScene>(engine_); });
     loadingScene_->runInit();
-    engine_.GetServices().purchases->SetListener(&purchaseListener_);
+    platform::Purchases& store = *engine_.GetServices().purchases;
+    store.SetListener(&purchaseListener_);
+    store.Init();
 }
 
 CApplication::~CApplication() {

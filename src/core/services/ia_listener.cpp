@@ -17,6 +17,10 @@ double AmountOf(const std::string& product) {
 
 }  // namespace
 
+void IAListener::onInitialized(bool ok) {
+    platform::Log("iap init ok = {}", static_cast<int>(ok));
+}
+
 void IAListener::onSuccess(const std::string& product) {
     const double amount = AmountOf(product);
     CPacketHandler::Inst().RequestUpdateGold(amount);

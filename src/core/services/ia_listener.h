@@ -5,6 +5,7 @@
 
 class IAListener : public platform::PurchaseListener {
 public:
+    void onInitialized(bool ok) override;
     void onSuccess(const std::string& product) override;
     void onFailure(const std::string& product, const std::string& message) override;
     void onCanceled(const std::string& product) override;

@@ -60,6 +60,16 @@ struct CChampion {
     bool special = false;
 };
 
+// One notice of the lobby. A later notice replaces the one that it matches: a text notice by its text, a
+// numbered one by its id.
+enum class NotifyKind { kAny = 0, kText = 1, kNumbered = 2 };
+
+struct CNotify {
+    NotifyKind kind = NotifyKind::kText;
+    int id = 0;
+    std::string text;
+};
+
 struct CTournamentPlayer {
     int key = 0;  // the user id in the online list, and the place in the ranking
     std::string userName;

@@ -24,6 +24,9 @@ public:
     virtual void RemovePassword() = 0;
 };
 
+// Whether a desktop session bus answers, through which a keyring may be reached.
+bool IsSessionBusReachable();
+
 // The desktop's keyring. Each `profile` has a password of its own.
 std::unique_ptr<Credentials> MakeKeyringCredentials(MainQueue& mainQueue, std::string profile);
 

@@ -92,6 +92,15 @@ private:
 
 }  // namespace
 
+bool IsSessionBusReachable() {
+    GError* error = nullptr;
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    Report(error, "the desktop's keyring is out of reach");
+    if (!bus) return false;
+    g_object_unref(bus);
+    return true;
+}
+
 std::unique_ptr<Credentials> MakeKeyringCredentials(MainQueue& mainQueue, std::string profile) {
     return std::make_unique<KeyringCredentials>(mainQueue, std::move(profile));
 }

@@ -9,6 +9,12 @@ class DesktopPurchases final : public Purchases {
 public:
     explicit DesktopPurchases(MainQueue& mainQueue) : mainQueue_(mainQueue) {}
 
+    void Init() override {
+        mainQueue_.Post([this] {
+            if (Listener()) Listener()->onInitialized(false);
+        });
+    }
+
     void Purchase(const std::string& product) override {
         mainQueue_.Post([this, product] {
             if (Listener()) Listener()->onFailure(product, "the desktop has no store");

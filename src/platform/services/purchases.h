@@ -12,6 +12,8 @@ class PurchaseListener {
 public:
     virtual ~PurchaseListener() = default;
 
+    // Whether the store can sell, once it has started.
+    virtual void onInitialized(bool ok) = 0;
     virtual void onSuccess(const std::string& product) = 0;
     virtual void onFailure(const std::string& product, const std::string& message) = 0;
     virtual void onCanceled(const std::string& product) = 0;
@@ -23,6 +25,8 @@ public:
 
     void SetListener(PurchaseListener* listener) { listener_ = listener; }
 
+    // Starts the store's service. It reports to the listener how that went.
+    virtual void Init() = 0;
     virtual void Purchase(const std::string& product) = 0;
 
 protected:
@@ -32,7 +36,7 @@ private:
     PurchaseListener* listener_ = nullptr;
 };
 
-// The desktop has no store: every purchase fails.
+// The desktop has no store: it never starts, and every purchase fails.
 std::unique_ptr<Purchases> MakeDesktopPurchases(MainQueue& mainQueue);
 
 }  // namespace platform

@@ -32,8 +32,9 @@ Services::Services(const ServiceOptions& options)
       audio(files, options.headless),
       store(files.WritablePath() + "settings.json"),
       bridge(mainQueue, store),
-      credentials(options.headless ? MakeMemoryCredentials(mainQueue)
-                                   : MakeKeyringCredentials(mainQueue, files.WritablePath())),
+      credentials(options.headless && !options.keyring
+                      ? MakeMemoryCredentials(mainQueue)
+                      : MakeKeyringCredentials(mainQueue, files.WritablePath())),
       facebook(MakeDesktopFacebook(mainQueue, Environment("TAMBERIN_FACEBOOK_TOKEN"))),
       purchases(MakeDesktopPurchases(mainQueue)) {
     if (!options.headless) return;

@@ -25,6 +25,8 @@ struct ServiceOptions {
     std::string writablePath;
     // Leaves the desktop alone: sounds and links are only recorded, and the password stays in memory.
     bool headless = false;
+    // Keeps the password in the desktop's keyring even when headless.
+    bool keyring = false;
 };
 
 class Services {

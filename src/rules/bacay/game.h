@@ -9,7 +9,7 @@
 struct CBaCayClient {
     bool inRound = false;  // the chair was occupied when the round began
     bool opened = false;
-    CCardSet hand;
+    CBaCayCardSet hand;
     double bet = 0;        // against the banker
     double committed = 0;  // what he stands to pay at worst
 };

@@ -6,13 +6,17 @@
 
 #include "rules/shared/card_list.h"
 
+// A card keeps the server's values and suits; only the pictures exchange the two red suits.
+using CBaCayCard = CCard;
+using CBaCayCardSet = CCardSet;
+
 namespace bacay {
 
 inline constexpr int kHandSize = 3;
 inline constexpr int kBestScore = 10;
 
 // The last digit of the sum of the values, where 0 counts as 10.
-int GetScore(const CCardSet& hand);
+int GetScore(const CBaCayCardSet& hand);
 
 enum class SideBetKind { kContribution, kFrontier };  // ké cửa, cược biên
 

@@ -1,6 +1,7 @@
 // The running round, as it is told to a player who rejoins or comes to watch.
 
 #include "core/state/lobby.h"
+#include "platform/log.h"
 #include "rules/chan/game.h"
 #include "tables/chan/table.h"
 
@@ -98,7 +99,10 @@ void CChanGame::ReadPlaySnapshot(CPacket& packet, Snapshot kind, int players) {
 
     turnKind_ = chan::TurnKind{packet.ReadInt()};
     mayWinOnHand_ = packet.ReadFlag();
-    if (mover == me) return Screen().ChanShowButtonTurn(*this);
+    if (mover == me) {
+        platform::Log("Turn == Me");
+        return Screen().ChanShowButtonTurn(*this);
+    }
     Screen().ChanShowButtonNotTurn();
 }
 

@@ -6,6 +6,9 @@
 
 #include "rules/shared/card_list.h"
 
+using CLiengCard = CCard;
+using CLiengCardSet = CCardSet;
+
 namespace lieng {
 
 inline constexpr int kHandSize = 3;

@@ -14,9 +14,9 @@ struct CBinhClient {
     void PlaceAll();
     void TakeAllBack();
 
-    CCardSet hand;         // not yet placed
-    CCardSet arrangement;  // in slot order
-    CCardSet revealed;     // in slot order
+    CBinhCardSet hand;         // not yet placed
+    CBinhCardSet arrangement;  // in slot order
+    CBinhCardSet revealed;     // in slot order
     bool done = false;
     bool busted = false;
     binh::BustReason bustReason = binh::BustReason::kInvalid;

@@ -4,6 +4,9 @@
 
 #include "rules/shared/card_list.h"
 
+using CBinhCard = CCard;
+using CBinhCardSet = CCardSet;
+
 namespace binh {
 
 inline constexpr int kHandSize = 13;
@@ -31,9 +34,9 @@ enum class SpecialWin {
 };
 
 // The best that a whole hand holds. The table declares none, and shows the code that the result gives.
-SpecialWin GetSpecialWin(const CCardSet& hand);
+SpecialWin GetSpecialWin(const CBinhCardSet& hand);
 
 // By suit, then by value.
-void SortByColor(CCardSet& hand);
+void SortByColor(CBinhCardSet& hand);
 
 }  // namespace binh

@@ -2,7 +2,11 @@
 // local player's declaration, plays and passes.
 #pragma once
 
+#include "rules/sam/plays.h"
 #include "rules/shared/shedding_game.h"
+
+// What Sâm keeps of a chair is what every shedding game keeps.
+using CSamClient = CSheddingClient;
 
 class CGameSam : public CSheddingGame {
 public:
@@ -13,7 +17,7 @@ public:
     // Declares Sâm, and declines to.
     void RequestSamRegister();
     void RequestLeftSamRegister();
-    void RequestSamPutCard(const CCardSet& cards);
+    void RequestSamPutCard(const CSamCardSet& cards);
     void RequestSamLeftTurn();
 
 private:

@@ -7,6 +7,10 @@
 
 #include "rules/shared/combinations.h"
 
+// Sâm numbers its cards as Tiến Lên does.
+using CSamCard = CCard;
+using CSamCardSet = CCardSet;
+
 namespace sam {
 
 inline constexpr int kHandSize = 10;
@@ -23,17 +27,17 @@ enum class Combination {
 
 enum class Verdict { kRefused = -1, kFreeLead = 516, kBeats = 1117 };
 
-Combination CheckValidCard(const CCardSet& cards);
+Combination CheckValidCard(const CSamCardSet& cards);
 // Any cards make a free lead on an empty table, whether or not they are a combination.
-Verdict CheckPutCard(const CCardSet& mine, const CCardSet& table);
+Verdict CheckPutCard(const CSamCardSet& mine, const CSamCardSet& table);
 // Whether both checks let the cards through.
-bool IsLegalPlay(const CCardSet& mine, const CCardSet& table);
+bool IsLegalPlay(const CSamCardSet& mine, const CSamCardSet& table);
 
 // The longest straight among cards in value order. One from the three up takes a two in front, and an ace
 // before that.
-CCardSet GetDoc(const CCardSet& sorted);
+CSamCardSet GetDoc(const CSamCardSet& sorted);
 
 // Arranges the hand in fours, straights, triples, pairs and single cards.
-void SortByColor(CCardSet& hand);
+void SortByColor(CSamCardSet& hand);
 
 }  // namespace sam

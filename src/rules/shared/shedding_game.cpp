@@ -22,7 +22,7 @@ void ShowPayment(CGameClient& player, double change) {
 
 CSheddingGame::CSheddingGame(GameId game, CGrSheddingTable& screen, int handSize,
                              GroupArrangement sortByColor)
-    : CGameLogic(game), screen_(screen), handSize_(handSize), sortByColor_(sortByColor), hands_(*this) {}
+    : CGameLogic(game), screen_(screen), handSize_(handSize), sortByColor_(sortByColor), clients_(*this) {}
 
 void CSheddingGame::SetGameStage(int newStage, int time) {
     stage = newStage;
@@ -37,7 +37,7 @@ void CSheddingGame::SetGameStage(int newStage, int time) {
 
 void CSheddingGame::ResetData() {
     CGameLogic::ResetData();
-    hands_.Reset();
+    clients_.Reset();
     tableCards_.Reset();
     selected_.Reset();
 }
@@ -69,7 +69,7 @@ void CSheddingGame::ProcessSetCard(CPacket& packet) {
     ResetData();
     const int count = packet.ReadInt();
     for (const CGameClient& player : Players()) {
-        hands_[player] = &player == me ? ReadCards(packet, count) : HiddenHand(count);
+        clients_[player].hand = &player == me ? ReadCards(packet, count) : HiddenHand(count);
     }
     groupsNext_ = false;
     ArrangeCard();
@@ -93,7 +93,7 @@ void CSheddingGame::ProcessPutCard(CPacket& packet) {
     if (player == me) UnselectAllCard();
 
     tableCards_ = ReadCountedCards(packet);
-    for (const CCard& card : tableCards_) hands_[*player].Remove(player == me ? card : CCard{});
+    for (const CCard& card : tableCards_) clients_[*player].hand.Remove(player == me ? card : CCard{});
     screen_.PutCard(*player);
 
     if (const bool newTrick = packet.ReadFlag(); newTrick) return CloseTrick();
@@ -138,7 +138,7 @@ void CSheddingGame::CloseTrick() {
 void CSheddingGame::ProcessOpenCard(CPacket& packet) {
     const CGameClient* player = ReadPlayer(packet);
     if (!player || player == me) return;
-    for (const CCard& card : ReadCountedCards(packet)) hands_[*player].Reveal(card);
+    for (const CCard& card : ReadCountedCards(packet)) clients_[*player].hand.Reveal(card);
     screen_.ArrangeOpenCard(*player);
     screen_.HideCardCount();
 }
@@ -175,7 +175,7 @@ void CSheddingGame::ReadHands(CPacket& packet, int players, Snapshot kind, bool 
 
         const CGameClient* player = GetGameClientById(userId);
         if (!player) continue;
-        hands_[*player] = hand;
+        clients_[*player].hand = hand;
         cards.SetVisible(true);
         cards.Distribute2(*player);
         if (faceUp) cards.ArrangeHoldCard(*player);

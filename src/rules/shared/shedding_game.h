@@ -10,14 +10,18 @@
 
 class CGrSheddingTable;
 
+// One chair's round. The other players' cards are hidden until it ends.
+struct CSheddingClient {
+    CCardSet hand;
+};
+
 class CSheddingGame : public CGameLogic {
 public:
     void SetGameStage(int newStage, int time) final;
     void ResetData() override;
 
     int HandSize() const { return handSize_; }
-    // The other players' cards are hidden until the round ends.
-    const CCardSet& HandOf(const CGameClient& player) const { return hands_[player]; }
+    const CCardSet& HandOf(const CGameClient& player) const { return clients_[player].hand; }
     // The last play of the trick; none when the next player leads.
     const CCardSet& TableCards() const { return tableCards_; }
     bool IsMyTurn() const { return me && turnHolder == me; }
@@ -42,7 +46,7 @@ protected:
 
     static void SendPlay(int type, const CCardSet& cards);
 
-    CCardSet& MyHand() { return hands_[*me]; }
+    CCardSet& MyHand() { return clients_[*me].hand; }
 
     // Whole messages.
     void ProcessSetCard(CPacket& packet);
@@ -73,7 +77,7 @@ private:
     CGrSheddingTable& screen_;
     const int handSize_;
     const GroupArrangement sortByColor_;
-    PerChair<CCardSet> hands_;
+    PerChair<CSheddingClient> clients_;
     CCardSet tableCards_;
     CCardSet selected_;
     bool groupsNext_ = false;  // which order `ArrangeCard` gives next

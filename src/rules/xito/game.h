@@ -5,6 +5,10 @@
 #include "rules/shared/betting_game.h"
 #include "rules/shared/per_chair.h"
 
+// The cards of Xì Tố are plain ones, and its hands the shared betting hands.
+using CXiToCard = CCard;
+using CXiToCardSet = CCardSet;
+
 // Once he has chosen, the card that he shows is the second of his hand.
 struct CXiToClient : CBettingClient {
     bool fifthOpen = false;

@@ -119,7 +119,7 @@ void CGrBinh::ArrangeGroupCardBinh(const CGameClient& player) {
     const CCardSet& revealed = Game().RecordOf(player).revealed;
     for (const int slot : kStackingOrder) {
         if (slot >= revealed.Size()) continue;
-        CGrCard* card = Cards().GetGrCard(revealed[slot], seat, CardPlace::kHand);
+        CGrCard* card = Cards().GetGrCardBinh(revealed[slot], seat, CardPlace::kHand);
         if (!card) continue;
         card->ShowFront();
         card->SetScale(CGrCard::kSmallScale);

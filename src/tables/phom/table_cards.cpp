@@ -1,5 +1,6 @@
 // Where the cards of a Phỏm table lie, and how they get there.
 
+#include "platform/log.h"
 #include "rules/phom/game.h"
 #include "tables/phom/table.h"
 #include "tables/shared/card_holder.h"
@@ -75,7 +76,10 @@ void LayOutRow(CGrCardHolder& pictures, const CPhomCardSet& cards, int seat, Car
                Move move) {
     for (const CPhomCard& card : cards) {
         CGrCard* picture = pictures.GetGrCard(card, seat, place);
-        if (!picture) continue;
+        if (!picture) {
+            platform::Log("NULL Value = {} Color = {}", card.value, card.suit);
+            continue;
+        }
         picture->ShowFront();
         picture->SetScale(CGrCard::kSmallScale);
         pictures.OnTopIndex(*picture);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/state/global.h"
+#include "platform/log.h"
 #include "platform/widgets/widget.h"
 
 using platform::TouchPhase;
@@ -76,15 +77,29 @@ CGrCard* CGrCardHolder::FindFace(CCard card) {
 }
 
 CGrCard* CGrCardHolder::GetGrCard(CCard card) {
-    return card.IsHidden() ? FindFirst(backs_, IsFree) : FindFace(card);
+    if (!card.IsHidden()) return FindFace(card);
+    CGrCard* back = FindFirst(backs_, IsFree);
+    if (!back) platform::Log("NULL");
+    return back;
 }
 
 CGrCard* CGrCardHolder::GetGrCard(CCard card, int seat, CardPlace place) {
+    return BringFace(card, seat, place, "NOT FOUND 1239");
+}
+
+CGrCard* CGrCardHolder::GetGrCardBinh(CCard card, int seat, CardPlace place) {
+    return BringFace(card, seat, place, "NOT FOUND 123");
+}
+
+// A face that finds no back in its new spot is laid there as it is: taking a back from some other spot would
+// carry it off to that one.
+CGrCard* CGrCardHolder::BringFace(CCard card, int seat, CardPlace place, std::string_view noBackNote) {
     CGrCard* face = seat >= 0 ? FindFace(card) : nullptr;
     if (!face || face->LiesIn(seat, place)) return face;
     if (CGrCard* back = FindFirst(backs_, [=](const CGrCard& each) { return each.LiesIn(seat, place); })) {
         SwapCard(*back, *face);
     } else {
+        platform::Log("{}", noBackNote);
         face->LayIn(seat, place);
     }
     return face;

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "tables/shared/card_holder_delegate.h"
@@ -41,6 +42,8 @@ public:
     // The card's face, brought to that seat and place. It takes the spot of a back that lies there, so that
     // another player's card turns up where it lay. There is none for a hidden card.
     CGrCard* GetGrCard(CCard card, int seat, CardPlace place);
+    // The same for the Mậu Binh layouts, which note their misses in the log apart from the others'.
+    CGrCard* GetGrCardBinh(CCard card, int seat, CardPlace place);
     // The card's face wherever it lies, or a free face for a hidden card.
     CGrCard* GetGrCardByValue(CCard card);
     // Faces come before backs.
@@ -88,6 +91,7 @@ private:
     // The rules object, if there is a table to go with it.
     CGameLogic* Logic() const;
     CGrCard* FindFace(CCard card);
+    CGrCard* BringFace(CCard card, int seat, CardPlace place, std::string_view noBackNote);
     void SwapCard(CGrCard& back, CGrCard& face);
     void ListenToTouches(CGrCard& card);
     bool TakesTouches(const CGrCard& card) const;

@@ -134,6 +134,7 @@ TEST_F(ServicesTest, LinksAreEncodedAndOnlyWebPagesOpenAsSuch) {
 
 struct MockListener : FacebookListener, PurchaseListener {
     MOCK_METHOD(void, onLogin, (bool, const std::string&), (override));
+    MOCK_METHOD(void, onInitialized, (bool), (override));
     MOCK_METHOD(void, onSuccess, (const std::string&), (override));
     MOCK_METHOD(void, onFailure, (const std::string&, const std::string&), (override));
     MOCK_METHOD(void, onCanceled, (const std::string&), (override));
@@ -154,7 +155,9 @@ TEST(DesktopPlugIns, NeverMakeUpASuccess) {
 
     const auto purchases = MakeDesktopPurchases(queue);
     purchases->SetListener(&listener);
+    EXPECT_CALL(listener, onInitialized(false));
     EXPECT_CALL(listener, onFailure("IAP1", _));
+    purchases->Init();
     purchases->Purchase("IAP1");
     queue.Run();
 }
