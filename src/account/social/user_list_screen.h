@@ -32,6 +32,8 @@ protected:
         std::array<std::string_view, 2> views;
         int rows;
         float rowPitch;
+        // Whether an empty list still shows its view, under the notice.
+        bool keepsEmptyView = false;
     };
 
     CGrUserListScreen(platform::Node& parent, const Layout& layout);
@@ -56,6 +58,7 @@ private:
     platform::Node& root_;
     platform::Node& emptyNotice_;
     float rowPitch_;
+    bool keepsEmptyView_;
     std::vector<platform::Widget*> tabButtons_;
     std::vector<CGrRowList> lists_;
 };

@@ -104,7 +104,8 @@ CGrTop::CGrTop(Node& parent)
                                  .tabButtons = {"ButtonFriend", "ButtonOnline"},
                                  .views = {"ScrollView1", "ScrollView2"},
                                  .rows = kMostTopUsers,
-                                 .rowPitch = 80}) {
+                                 .rowPitch = 80,
+                                 .keepsEmptyView = true}) {
     for (const int tab : {kTopByGold, kTopByLevel}) {
         OnRowButton(tab, "ButtonAdd", [this](int index) { AskForFriendship(users_[index].userId); });
         OnRowButton(tab, "ButtonChat", OnButtonChat);
