@@ -251,6 +251,25 @@ TEST_F(Slot, AnAnswerThatComesAfterLeavingIsPaidAtOnce) {
     EXPECT_EQ(TextOf("TextXu"), "1.003.500");
 }
 
+TEST_F(Slot, AScreenChangeThatTheServerForcesStillPaysTheWinsToCome) {
+    EnterScripted(1);
+    Tap("Button_7");
+    const std::size_t spins = server.Requests(272).size();
+    Push(Answer({.wins = {50'000, 20'000}, .freeSpins = 1}));
+    Animate(.3);
+    ScriptTable(GameId::kTienLen, {1}, 0);
+    Animate(kUntilStop);
+    EXPECT_EQ(CLobby::Inst().me.gold, 1'048'000);
+
+    // Coming back before the free spin has stopped pays it at once.
+    CGui::Inst().ShowSlotGame(1);
+    EXPECT_EQ(Gold(), "1.068.000");
+    Animate(2 * kWholeResult);
+    EXPECT_EQ(Gold(), "1.068.000");
+    EXPECT_TRUE(IsEnabled("Button_10") && IsShown("Button_7"));
+    EXPECT_EQ(server.Requests(272).size(), spins);
+}
+
 TEST_F(Slot, TheGambleEndsWithTheThirdDoubling) {
     EnterScripted(2);
     Push(Answer({.wins = {10'000}}));
