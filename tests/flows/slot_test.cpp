@@ -117,7 +117,11 @@ TEST_F(Slot, TheTrialRoomMovesNoMoney) {
     EnterScripted(0);
     Push(Wire(270).Int(3).Double(1).Double(2).Double(3));
     Push(Answer({.wins = {9000}, .balance = 5, .chests = {4000}}));
-    Animate(kUntilStop + 2);
+    Animate(kUntilStop + 3);
+    // The buttons are back once the result has been held, but the open chests keep them out of reach.
+    EXPECT_TRUE(IsEnabled("Button_10"));
+    Tap("Button_10");
+    EXPECT_THAT(Sent(), IsEmpty());
     OpenChest(0);
     Animate(2.1);
     EXPECT_EQ(Gold(), "1.000.000");
