@@ -107,14 +107,22 @@ TEST_F(Social, TopListsOfferFriendshipOnlyWithOthersWhoAreOnline) {
     Tap("ButtonRank");
     Tap("ButtonOnline");
     EXPECT_THAT(Sent(), ElementsAre(Wire(31).Int(0), Wire(31).Int(1)));
+    platform::Vec2 byGold;
     for (const auto& [kind, value] : {std::pair(0, "1.234.567 Xu"), std::pair(7, "Level 2")}) {
         Wire list = Wire(31).Int(kind, 3);
         Push(AddTopRow(AddTopRow(AddTopRow(list, kMyId, true), 8, false), 9, true));
+        if (kind == 0) byGold = CenterOf("ScrollView1");
         EXPECT_EQ(TextOf("Button0/TextGold"), value);
         EXPECT_FALSE(IsEnabled("Button0/ButtonAdd") || IsEnabled("Button1/ButtonAdd"));
         Tap("Button2/ButtonAdd");
         EXPECT_THAT(Sent(), ElementsAre(Wire(11).Int(9)));
     }
+
+    // An empty list keeps its frame, with the notice over it. The lobby below has a view of that name too.
+    Push(Wire(31).Int(0, 0));
+    EXPECT_TRUE(IsShown("TextNon"));
+    EXPECT_EQ(CenterOf("ScrollView1"), byGold);
+    EXPECT_FALSE(IsShown("Button0"));
 }
 
 TEST_F(Social, AnEmptySeatInvitesThoseWhoAreFree) {

@@ -203,7 +203,7 @@ TEST_F(Lieng, AfterATieThoseWhoAreOutMayBuyIn) {
     Wire tie(1512);
     AddHand(tie.Int(4).Double(1500).Int(kGone, 0, 0), "4s 4c 4d");
     AddHand(tie.Int(kMyId, 0, 0), kHand);
-    AddHand(tie.Int(kRight, 1, 1), "Js Qc Qh");
+    AddHand(tie.Int(kRight, 1, 1), "Qh Js Qc");
     Push(AddHand(tie.Int(kLeft, 1, 1), "Ts Kc Kh"));
     EXPECT_EQ(FacesAt(1), "Js Qc Qh");
     EXPECT_EQ(BacksAt(1), 0);
@@ -236,10 +236,12 @@ TEST_F(Lieng, EachKindOfResultShowsTheNewMoney) {
     Wire showdown(1505);
     AddOutcome(showdown.Int(3, 0, 0, 4), kMyId, 1, 5e9, kHand);
     AddOutcome(showdown, kLeft, 0, 1000, "Js Qc Qh");
-    Push(AddOutcome(showdown, kRight, 0, 3000, "Ts 9c Kh"));
+    Push(AddOutcome(showdown, kRight, 0, 3000, "Ks 2c 7h"));
     EXPECT_EQ(SeatText(0, "MoneyChange"), "+5.000.000.000");
     EXPECT_EQ(SeatText(1, "TextGold"), "97.000");
     EXPECT_EQ(PictureOf("Score1"), "diem_09.png");
+    // Telling a hand puts it in order.
+    EXPECT_EQ(FacesAt(1), "2c 7h Ks");
     EXPECT_EQ(FacesAt(4), "");
     EXPECT_EQ(CLobby::Inst().me.exp, 70);
 

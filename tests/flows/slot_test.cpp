@@ -117,7 +117,11 @@ TEST_F(Slot, TheTrialRoomMovesNoMoney) {
     EnterScripted(0);
     Push(Wire(270).Int(3).Double(1).Double(2).Double(3));
     Push(Answer({.wins = {9000}, .balance = 5, .chests = {4000}}));
-    Animate(kUntilStop + 2);
+    Animate(kUntilStop + 3);
+    // The buttons are back once the result has been held, but the open chests keep them out of reach.
+    EXPECT_TRUE(IsEnabled("Button_10"));
+    Tap("Button_10");
+    EXPECT_THAT(Sent(), IsEmpty());
     OpenChest(0);
     Animate(2.1);
     EXPECT_EQ(Gold(), "1.000.000");
@@ -249,6 +253,25 @@ TEST_F(Slot, AnAnswerThatComesAfterLeavingIsPaidAtOnce) {
     Tap("Layer/Button_1");
     Push(Answer({.wins = {5000, 500}}));
     EXPECT_EQ(TextOf("TextXu"), "1.003.500");
+}
+
+TEST_F(Slot, AScreenChangeThatTheServerForcesStillPaysTheWinsToCome) {
+    EnterScripted(1);
+    Tap("Button_7");
+    const std::size_t spins = server.Requests(272).size();
+    Push(Answer({.wins = {50'000, 20'000}, .freeSpins = 1}));
+    Animate(.3);
+    ScriptTable(GameId::kTienLen, {1}, 0);
+    Animate(kUntilStop);
+    EXPECT_EQ(CLobby::Inst().me.gold, 1'048'000);
+
+    // Coming back before the free spin has stopped pays it at once.
+    CGui::Inst().ShowSlotGame(1);
+    EXPECT_EQ(Gold(), "1.068.000");
+    Animate(2 * kWholeResult);
+    EXPECT_EQ(Gold(), "1.068.000");
+    EXPECT_TRUE(IsEnabled("Button_10") && IsShown("Button_7"));
+    EXPECT_EQ(server.Requests(272).size(), spins);
 }
 
 TEST_F(Slot, TheGambleEndsWithTheThirdDoubling) {

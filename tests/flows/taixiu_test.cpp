@@ -172,9 +172,12 @@ TEST_F(TaiXiu, ClearShowsZeroAndClosingOffersOnlyABetThatCouldBePlaced) {
     Tap("tx_bg/Button_7");
     EXPECT_EQ(TextOf(kTaiAmount), "0");
 
+    // Closing makes no minimum check: the server judges the bet.
     EnterAmount(99);
     Tap(kClose);
-    EXPECT_FALSE(IsShown("ButtonOk"));
+    EXPECT_TRUE(Shows("Bạn chưa xác nhận đặt cửa Tài - 99 Xu\nBạn có muốn xác nhận đặt cửa?"));
+    Tap("ButtonOk");
+    EXPECT_THAT(Sent(), ElementsAre(Wire(1802).Int(1).Double(99)));
 
     Tap("Button_14");
     EXPECT_THAT(Sent(), ElementsAre(Wire(1805)));

@@ -222,7 +222,7 @@ TEST_F(XiTo, RejoiningRestoresEachStage) {
     EXPECT_EQ(FacesAt(0), "As 9h Ac Ks Kh");
 }
 
-TEST_F(XiTo, AViewerSeesTheOpenCardsOfEachStageAndNeverAButton) {
+TEST_F(XiTo, AViewerSeesTheOpenCardsOfEachStageAndOnlyGreyedButtons) {
     const auto watch = [&](const Wire& snapshot) {
         SitDown(standin::kNoChair);
         Push(snapshot);
@@ -240,10 +240,14 @@ TEST_F(XiTo, AViewerSeesTheOpenCardsOfEachStageAndNeverAButton) {
         EXPECT_EQ(SeatShows(0, "TurnTimer"), stage == 7);
         EXPECT_EQ(Driver().Find("TextBet0").value().center, (Vec2{699, 145}));
         GiveTurn(kLeft, 1, "11111");
+        EXPECT_FALSE(IsShown("Button3")) << stage;
         DealMore(1, "Ks Tc 5d");
         EXPECT_EQ(FacesAt(0), "9h Ac 5d");
+        EXPECT_TRUE(IsShown("Button0") && IsShown("Button7")) << stage;
+        EXPECT_EQ(Enabled(), "") << stage;
         Push(Wire(405).Int(0, 0, 3));
-        EXPECT_FALSE(IsShown("Button3"));
+        EXPECT_TRUE(IsShown("Button3")) << stage;
+        EXPECT_EQ(Enabled(), "") << stage;
     }
 }
 

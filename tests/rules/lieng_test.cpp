@@ -21,7 +21,7 @@ TEST(LiengHands, AreToldByKindAndPoints) {
         {"7s 7c", kPoints, 4},
     };
     for (const auto& [cards, type, points] : cases) {
-        const CCardSet hand = Cards(cards, ".23456789TJQKA");
+        CCardSet hand = Cards(cards, ".23456789TJQKA");
         EXPECT_EQ(GetChiType(hand), type) << cards;
         EXPECT_EQ(GetPoints(hand), points) << cards;
     }

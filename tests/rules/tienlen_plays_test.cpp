@@ -60,12 +60,22 @@ TEST(TienLenPlays, JudgesAPlayAgainstTheTable) {
     }
 }
 
-TEST(TienLenPlays, FindsTheLowestRunOfPairsAmongLoneCardsAndTriples) {
-    const CCardSet hand = Cards("3s 3c 4s 5s 5c 6s 6c 6d 7s 7c");
-    EXPECT_EQ(Get3DoiThong(hand), Cards("5s 5c 6s 6c 7s 7c"));
-    EXPECT_EQ(Get4DoiThong(hand), Cards(""));
-    EXPECT_EQ(Get4DoiThong(Cards("3s 4s 4c 4d 5s 5c 6s 6c 7s 7c 8s 8c")), Cards("4s 4c 5s 5c 6s 6c 7s 7c"));
-    EXPECT_EQ(Get3DoiThong(Cards("Ks Kc As Ac 2s 2c")), Cards(""));
+// The finders make one pass, and a card that does not carry the run on starts it again by itself.
+TEST(TienLenPlays, FindsTheFirstRunOfPairsInOnePass) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        // hand, three pairs, four pairs
+        {"3s 3c 4s 4c 5s 5c 6s 6c", "3s 3c 4s 4c 5s 5c", "3s 3c 4s 4c 5s 5c 6s 6c"},
+        {"3s 4s 4c 5s 5c 6s 6c 9h", "4s 4c 5s 5c 6s 6c", ""},
+        // A third card of a value ends the run, and so does a lone card.
+        {"3s 3c 3d 4s 4c 5s 5c", "", ""},
+        {"3s 3c 4s 5s 5c 6s 6c 6d 7s 7c", "", ""},
+        {"3s 4s 4c 4d 5s 5c 6s 6c 7s 7c 8s 8c", "5s 5c 6s 6c 7s 7c", "5s 5c 6s 6c 7s 7c 8s 8c"},
+        {"Ks Kc As Ac 2s 2c", "", ""},
+    };
+    for (const auto& [hand, three, four] : cases) {
+        EXPECT_EQ(Get3DoiThong(Cards(hand)), Cards(three)) << hand;
+        EXPECT_EQ(Get4DoiThong(Cards(hand)), Cards(four)) << hand;
+    }
 }
 
 TEST(TienLenPlays, ArrangesTheHandInGroups) {
@@ -74,6 +84,7 @@ TEST(TienLenPlays, ArrangesTheHandInGroups) {
         {"3s 3c 4s 4c 5s 5c 9s 9c 9d 9h Js Qs Ks", "9s 9c 9d 9h 3s 3c 4s 4c 5s 5c Js Qs Ks"},
         {"3s 3c 4s 4c 5s 5c 9s 9c Ts Tc Js Jc 2s", "3s 3c 4s 4c 5s 5c 9s Ts Js 9c Tc Jc 2s"},
         {"3s 4s 5s 8s 9s Ts Js 2s 2c", "8s 9s Ts Js 3s 4s 5s 2s 2c"},
+        {"3s 3c 3d 4s 4c 5s 5c 7s 8c 9d Js Qd Kh", "3s 4s 5s 3c 4c 5c 7s 8c 9d Js Qd Kh 3d"},
     };
     for (const auto& [dealt, arranged] : cases) {
         CCardSet hand = Cards(dealt);

@@ -16,9 +16,9 @@ constexpr int kSqueezeSeconds = 15;
 constexpr int kBuyInSeconds = 8;
 
 // Hands of one kind compare by their points, or else by their middle card.
-std::pair<ChiType, int> Strength(const CCardSet& hand) {
+std::pair<ChiType, int> Strength(CCardSet hand) {
     const ChiType type = GetChiType(hand);
-    return {type, type == ChiType::kPoints ? GetPoints(hand) : hand.SortedByValue()[1].value};
+    return {type, type == ChiType::kPoints ? GetPoints(hand) : hand[1].value};
 }
 
 class LiengTable : public BettingTable {

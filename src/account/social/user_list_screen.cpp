@@ -14,7 +14,8 @@ CGrUserListScreen::CGrUserListScreen(Node& parent, const Layout& layout)
     : root_(AddScene(parent, layout.sceneFile, {}, layout.zOrder)),
       emptyNotice_(root_.Get("TextNon")),
       rowPitch_(layout.rowPitch),
-      logsTab_(layout.logsTab) {
+      logsTab_(layout.logsTab),
+      keepsEmptyView_(layout.keepsEmptyView) {
     OnTap(root_.Get<Widget>(layout.closeButton), [this] { Hide(); });
     for (const int tab : {0, 1}) {
         tabButtons_.push_back(&root_.Get<Widget>(layout.tabButtons[tab]));
@@ -66,6 +67,7 @@ void CGrUserListScreen::UpdateInfo() {
         row.Get<platform::Label>("TextName").SetText(user.name);
         FillRow(row, user);
     });
-    for (const int each : {0, 1}) lists_[each].View().SetVisible(each == tab_ && listed > 0);
+    for (const int each : {0, 1})
+        lists_[each].View().SetVisible(each == tab_ && (listed > 0 || keepsEmptyView_));
     emptyNotice_.SetVisible(listed == 0);
 }

@@ -33,6 +33,8 @@ protected:
         int rows;
         float rowPitch;
         bool logsTab = false;  // notes in the log each tab that it shows
+        // Whether an empty list still shows its view, under the notice.
+        bool keepsEmptyView = false;
     };
 
     CGrUserListScreen(platform::Node& parent, const Layout& layout);
@@ -58,6 +60,7 @@ private:
     platform::Node& emptyNotice_;
     float rowPitch_;
     bool logsTab_;
+    bool keepsEmptyView_;
     std::vector<platform::Widget*> tabButtons_;
     std::vector<CGrRowList> lists_;
 };

@@ -106,7 +106,8 @@ CGrTop::CGrTop(Node& parent)
                                  .views = {"ScrollView1", "ScrollView2"},
                                  .rows = kMostTopUsers,
                                  .rowPitch = 80,
-                                 .logsTab = true}) {
+                                 .logsTab = true,
+                                 .keepsEmptyView = true}) {
     for (const int tab : {kTopByGold, kTopByLevel}) {
         OnRowButton(tab, "ButtonAdd", [this](int index) { AskForFriendship(users_[index].userId); });
         OnRowButton(tab, "ButtonChat", OnButtonChat);

@@ -8,6 +8,7 @@
 #include "core/net/message_type.h"
 #include "core/net/packet.h"
 #include "core/net/socket.h"
+#include "core/state/balance.h"
 #include "core/state/global.h"
 #include "core/state/lobby.h"
 #include "games/taixiu/game.h"
@@ -70,6 +71,8 @@ CLobbyClient& BlankAccount() {
     CGui::Inst().CloseTable();
     CGui::Inst().Account().wheel.Abandon();
     CLobby::Inst().ResetData();
+    // The new account's gold holds whatever an earlier game was still to show.
+    StampBalance();
     return CLobby::Inst().me;
 }
 

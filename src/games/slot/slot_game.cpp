@@ -33,8 +33,7 @@ constexpr Vec2 kReelPitch{141, 0};
 }  // namespace
 
 CGrSlotGame::CGrSlotGame(Node& parent)
-    : parent_(parent),
-      root_(platform::LoadScene("LayerGameSlot.csb")),
+    : root_(platform::LoadScene("LayerGameSlot.csb")),
       lineCountText_(root_->Get<Label>("Text_1_0_0")),
       stakeText_(root_->Get<Label>("Text_1_2")),
       winText_(root_->Get<Label>("Text_1_1")),
@@ -61,6 +60,9 @@ CGrSlotGame::CGrSlotGame(Node& parent)
     bigWin_.SetAlignCenter();
     bigWin_.Root().SetScale(kBigWinScale);
     BindButtons();
+    // It stays in the scene while hidden, so that a spin can play on behind another screen.
+    parent.Attach(root_, layer::kSlot);
+    root_->SetVisible(false);
 }
 
 void CGrSlotGame::BindButtons() {
@@ -78,7 +80,9 @@ void CGrSlotGame::BindButtons() {
 // --- The room
 
 void CGrSlotGame::Show(int room) {
-    parent_.Attach(root_, layer::kSlot);
+    if (toCredit_ != 0) Credit(toCredit_);
+    StopPlayback();
+    root_->SetVisible(true);
     room_ = room;
     spin_ = {};
     freeSpinsLeft_ = 0;
@@ -100,9 +104,12 @@ void CGrSlotGame::Show(int room) {
 }
 
 void CGrSlotGame::Hide() {
-    StopPlayback();
     SetAuto(false);
-    root_->Detach();
+    root_->SetVisible(false);
+}
+
+bool CGrSlotGame::IsShown() const {
+    return root_->IsVisible();
 }
 
 void CGrSlotGame::UpdateGold() {
@@ -164,6 +171,7 @@ void CGrSlotGame::OnBtnAutoOnClick() {
 }
 
 void CGrSlotGame::OnBtnBackClick() {
+    if (chests_.IsRunning()) return;
     CGui::Inst().ShowLobby();
     CGui::Inst().Lobby().ReturnToSlotRooms();
 }

@@ -24,8 +24,10 @@ public:
     CGrSlotGame(const CGrSlotGame&) = delete;
     CGrSlotGame& operator=(const CGrSlotGame&) = delete;
 
+    // Pays at once whatever a spin that played on behind another screen has still to show.
     void Show(int room);
-    // Ends the playback, the chests, the gamble and auto spin, so that nothing is credited later.
+    // Only auto spin stops. A screen that the server brings up in the middle of a spin leaves it to play on
+    // unseen, so that its wins still reach the gold.
     void Hide();
     void OnFrame(float dt);
     void UpdateGold();
@@ -45,6 +47,7 @@ private:
     };
 
     bool IsTrial() const { return room_ == slot::kTrialRoom; }
+    bool IsShown() const;
     double Stake() const { return lines_.Count() * slot::LineBet(room_); }
 
     void BindButtons();
@@ -74,12 +77,13 @@ private:
     void EndHold();
     void EndSpinIfOver();
     void Credit(double amount);
+    // Only while the screen is on show.
+    void PlaySound(const char* file) const;
     void HideLines();
     void HideBanners();
     void ClearResult();
     void StopPlayback();
 
-    platform::Node& parent_;
     std::shared_ptr<platform::Node> root_;
     platform::Label& lineCountText_;
     platform::Label& stakeText_;
@@ -108,6 +112,7 @@ private:
     std::optional<Bet> sentBet_;  // until it is answered
 
     CSlotSpin spin_;
+    double toCredit_ = 0;  // of the spin's wins and chests
     BalanceStamp balanceStamp_{};
     bool playing_ = false;  // from the first reel's start to the end of the last result's hold
     int resultIndex_ = 0;

@@ -27,7 +27,7 @@ constexpr double kBigWinLineBets = 100;
 
 void CGrSlotGame::PlaySpin(CSlotSpin spin) {
     const Bet bet = std::exchange(sentBet_, std::nullopt).value_or(Bet{room_, Stake()});
-    const bool hasLeft = !root_->Parent() || bet.room != room_;
+    const bool hasLeft = !IsShown() || bet.room != room_;
     if (bet.room != slot::kTrialRoom) {
         balanceStamp_ = StampBalance();
         // Whoever has left the room before the answer gets his wins at once.
@@ -38,6 +38,7 @@ void CGrSlotGame::PlaySpin(CSlotSpin spin) {
     // The new balance includes whatever of an earlier spin was still to be shown.
     StopPlayback();
     freeSpinsLeft_ = slot::FreeSpinsLeft(freeSpinsLeft_, spin);
+    toCredit_ = spin.totalWin;
     spin_ = std::move(spin);
     stakeText_.SetText(CCommon::GoldFormat(spin_.isFree ? 0 : bet.stake));
     StartRun(0);
@@ -48,7 +49,7 @@ void CGrSlotGame::OnFrame(float dt) {
     bigWin_.OnFrame();
     for (int reel = 0; reel < slot::kReelCount; ++reel) {
         if (!reels_[reel]->OnFrame(dt)) continue;
-        if (reel == 0) CSound::PlaySound("sound/Slot_Stop.wav");
+        if (reel == 0) PlaySound("sound/Slot_Stop.wav");
         if (reel == kLastReel) StartShowLine();
     }
     if (chests_.OnFrame(dt)) EndSpinIfOver();
@@ -83,8 +84,8 @@ void CGrSlotGame::StartShowLine() {
     bigWin_.Show();
     bigWin_.SetNumber(result.win);
     if (result.win > 0) {
-        CSound::PlaySound(resultIndex_ == 0 ? "sound/Slot_Win.wav" : "sound/Slot_Bonus_Win.wav");
-        CSound::PlaySound("sound/Slot_Coin.wav");
+        PlaySound(resultIndex_ == 0 ? "sound/Slot_Win.wav" : "sound/Slot_Bonus_Win.wav");
+        PlaySound("sound/Slot_Coin.wav");
     }
     ShowFreeSpins(FreeSpinsAwarded());
     winText_.SetText(CCommon::GoldFormat(result.win));
@@ -97,17 +98,21 @@ void CGrSlotGame::StartShowLine() {
 void CGrSlotGame::Celebrate() {
     const bool isJackpot = Result().isJackpot;
     if (!isJackpot && Result().win <= kBigWinLineBets * slot::LineBet(room_)) return;
-    CSound::PlaySound(isJackpot ? "sound/Slot_Mega_Win.mp3" : "sound/Slot_Big_Win.mp3");
+    PlaySound(isJackpot ? "sound/Slot_Mega_Win.mp3" : "sound/Slot_Big_Win.mp3");
     (isJackpot ? jackpotBanner_ : bigWinBanner_).SetVisible(true);
     bannerTimer_.Start(kBannerSeconds);
-    CGui::Inst().Popups().ShowPopupEffect(isJackpot ? WinEffect::kJackpot : WinEffect::kBig, kEffectSeconds);
+    // It would cover whatever screen has taken the slot machine's place.
+    if (IsShown()) {
+        CGui::Inst().Popups().ShowPopupEffect(isJackpot ? WinEffect::kJackpot : WinEffect::kBig,
+                                              kEffectSeconds);
+    }
 }
 
 // Shows the winning line at the cursor for a while, or none once they have all had their turn.
 void CGrSlotGame::ShowSpriteLine(std::size_t cursor) {
     const std::vector<int>& lines = Result().winningLines;
     if (cursor >= lines.size()) return HideLines();
-    if (cursor > 0) CSound::PlaySound("sound/Slot_Card_Turn.wav");
+    if (cursor > 0) PlaySound("sound/Slot_Card_Turn.wav");
     lineCursor_ = cursor;
     lineTimer_.Start(kLineSeconds);
     linePictures_.SetVisible(true);
@@ -116,8 +121,10 @@ void CGrSlotGame::ShowSpriteLine(std::size_t cursor) {
     }
 }
 
+// The buttons come back even while the chests are open, whose panel keeps them out of reach.
 void CGrSlotGame::EndHold() {
     bigWin_.Hide();
+    EnableAllButton();
     if (resultIndex_ + 1 < std::ssize(spin_.results)) return StartRun(resultIndex_ + 1);
     playing_ = false;
     EndSpinIfOver();
@@ -131,7 +138,12 @@ void CGrSlotGame::EndSpinIfOver() {
 }
 
 void CGrSlotGame::Credit(double amount) {
+    toCredit_ -= amount;
     if (!IsTrial() && IsNewest(balanceStamp_)) SetAccountGold(CLobby::Inst().me.gold + amount);
+}
+
+void CGrSlotGame::PlaySound(const char* file) const {
+    if (IsShown()) CSound::PlaySound(file);
 }
 
 void CGrSlotGame::HideLines() {
@@ -155,6 +167,7 @@ void CGrSlotGame::ClearResult() {
 
 void CGrSlotGame::StopPlayback() {
     playing_ = false;
+    toCredit_ = 0;
     reelTimer_.Stop();
     for (const auto& reel : reels_) reel->Halt();
     ClearResult();

@@ -119,8 +119,9 @@ void CGrTaiXiuBetEntry::Reset() {
     SetLabel(panel_, "Text_4_1_0", "0");
 }
 
+// Unlike the OK button, this asks even about an amount below the minimum, and leaves it to the server.
 void CGrTaiXiuBetEntry::OfferUnconfirmedBet() const {
-    if (Refusal()) return;
+    if (Game().stage != taixiu::Stage::kBetting || amount_ <= 0 || MoneyRefusal()) return;
     CGui::Inst().ShowPopupConfirm(
         fmt::format("Bạn chưa xác nhận đặt cửa {} - {} Xu\nBạn có muốn xác nhận đặt cửa?",
                     side_ == Side::kTai ? "Tài" : "Xỉu", CCommon::GoldFormat(amount_)),
@@ -173,7 +174,10 @@ std::optional<std::string> CGrTaiXiuBetEntry::Refusal() const {
     if (Game().stage != taixiu::Stage::kBetting) return kNotBetting;
     if (amount_ == 0) return "Bạn chưa nhập tiền cược!";
     if (amount_ < taixiu::kMinimumBet) return "Số tiền cược phải >= 100!";
+    return MoneyRefusal();
+}
 
+std::optional<std::string> CGrTaiXiuBetEntry::MoneyRefusal() const {
     if (const CGameLogic* table = CGlobal::Inst().Logic()) {
         const std::optional<double> spare = SpareGoldAt(*table, Game().ownGold);
         if (!spare) return fmt::format("Không cược trong game {}!", CCommon::GetAppName(table->gameId));

@@ -35,8 +35,9 @@ private:
     void Cancel();
     void OnBtnOKBetClick();
     void LockSideButton();
-    // Why the entered bet cannot be placed.
+    // Why the entered bet cannot be placed, and why the player's gold does not allow it.
     std::optional<std::string> Refusal() const;
+    std::optional<std::string> MoneyRefusal() const;
 
     platform::Node& panel_;
     CGrTextReport& messageLine_;

@@ -13,12 +13,12 @@ int GetValueReal(CCard card) {
 
 }  // namespace
 
-ChiType GetChiType(const CCardSet& hand) {
+ChiType GetChiType(CCardSet& hand) {
     if (hand.Size() != kHandSize) return ChiType::kPoints;
-    const CCardSet sorted = hand.SortedByValue();
-    const int low = sorted[0].value;
-    const int middle = sorted[1].value;
-    const int high = sorted[2].value;
+    hand.SortByValue();
+    const int low = hand[0].value;
+    const int middle = hand[1].value;
+    const int high = hand[2].value;
 
     if (low == high) return ChiType::kSap;
     if (middle == low + 1 && (high == low + 2 || (low == kValueTwo && high == kValueAce)))

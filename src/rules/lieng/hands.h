@@ -22,8 +22,9 @@ enum class ChiType {
     kSap = 5,    // three of a kind
 };
 
-// Anything but three cards counts as points.
-ChiType GetChiType(const CCardSet& hand);
+// Anything but three cards counts as points. Telling the kind puts the hand in value order, so that a hand
+// that is turned up and told lies from its lowest card to its highest.
+ChiType GetChiType(CCardSet& hand);
 // The last digit of the sum, with an ace as 1 and a court card as 10.
 int GetPoints(const CCardSet& hand);
 

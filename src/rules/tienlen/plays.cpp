@@ -33,10 +33,24 @@ bool Beats(const CCardSet& mine, const CCardSet& table) {
            std::ranges::max(mine) > std::ranges::max(table);
 }
 
-CCardSet GetLowestPairRun(const CCardSet& sorted, int cardCount) {
-    for (const CCard& first : sorted) {
-        const CCardSet run = GetRunFrom(sorted, first.value, 2);
-        if (run.Size() >= cardCount) return run.Slice(0, cardCount);
+// One pass over the cards. A pair is only begun by a card whose neighbour matches it, and any card that does
+// not carry the run on starts it again by itself, so a third card of a value, or a lone card, breaks a run.
+CCardSet GetFirstPairRun(const CCardSet& sorted, int cardCount) {
+    CCardSet run;
+    for (int index = 0; index < sorted.Size(); ++index) {
+        const CCard card = sorted[index];
+        if (run.IsEmpty()) {
+            if (index + 1 < sorted.Size() && sorted[index + 1].value == card.value) run.Add(card);
+            continue;
+        }
+        const bool pairsUp = card.value == run.GetLast().value && run.Size() % 2 == 1;
+        const bool goesUp = card.value == run.GetLast().value + 1 && run.Size() % 2 == 0;
+        if (card.value != kValueTwo && (pairsUp || goesUp)) {
+            run.Add(card);
+        } else {
+            run = {card};
+        }
+        if (run.Size() == cardCount) return run;
     }
     return {};
 }
@@ -62,11 +76,11 @@ bool IsLegalPlay(const CCardSet& mine, const CCardSet& table) {
 }
 
 CCardSet Get3DoiThong(const CCardSet& sorted) {
-    return GetLowestPairRun(sorted, kThreePairs);
+    return GetFirstPairRun(sorted, kThreePairs);
 }
 
 CCardSet Get4DoiThong(const CCardSet& sorted) {
-    return GetLowestPairRun(sorted, kFourPairs);
+    return GetFirstPairRun(sorted, kFourPairs);
 }
 
 void SortByColor(CCardSet& hand) {

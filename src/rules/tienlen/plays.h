@@ -29,7 +29,7 @@ Verdict CheckPutCard(const CCardSet& mine, const CCardSet& table);
 // Whether both checks let the cards through.
 bool IsLegalPlay(const CCardSet& mine, const CCardSet& table);
 
-// The lowest run of three, and of four, consecutive pairs among cards in value order.
+// The first run of three, and of four, consecutive pairs that one pass over cards in value order finds.
 CCardSet Get3DoiThong(const CCardSet& sorted);
 CCardSet Get4DoiThong(const CCardSet& sorted);
 

@@ -185,6 +185,8 @@ double CXiToGame::ReadTurnOptions(CPacket& packet) {
         packet.Skip(std::ssize(kRaises) * kDoubleSize);  // what each would cost
         amountToCall_ = packet.ReadDouble();
     }
+    // A viewer sees the buttons only once a further card or the showdown has greyed them.
+    if (viewer) return total;
     turnHolder == me ? Table().XiToSetBgButtonBet(allowed) : Table().XiToShowDisableAll();
     return total;
 }

@@ -37,7 +37,7 @@ constexpr float kTotalTextWidth = 150;
 
 constexpr Vec2 kScoreOffset{0, -25};  // from the middle card
 
-std::string ScoreImage(const CCardSet& hand) {
+std::string ScoreImage(CCardSet& hand) {
     switch (lieng::GetChiType(hand)) {
         case lieng::ChiType::kSap: return "res/lieng/text_sap.png";
         case lieng::ChiType::kLieng: return "res/lieng/text_lieng.png";
@@ -146,7 +146,7 @@ void CGrLieng::ShowFold(const CGameClient& player) {
 }
 
 void CGrLieng::LiengShowTextScore(const CGameClient& player) {
-    const CCardSet& hand = Game().RecordOf(player).hand;
+    CCardSet& hand = Game().RecordOf(player).hand;
     if (hand.IsEmpty() || hand.Contains(CCard{})) return;
     Sprite& score = *scores_[Game().SeatOf(player)];
     score.SetImage(ScoreImage(hand));

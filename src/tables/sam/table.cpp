@@ -42,6 +42,7 @@ constexpr float kWatchedTimeBarSeconds = 10;
 constexpr std::string_view kFailImage = "res/quorvel/07_gameplay/sam/sam_0000s_0005_Sam-that-bai.png";
 constexpr std::string_view kSuccessImage = "res/quorvel/07_gameplay/sam/sam_0000_Layer-2-copy-3.png";
 constexpr int kBannerOpacity = 180;
+constexpr int kBannerZOrder = 1;
 constexpr float kCaptionDrop = 40;
 
 struct Caption {
@@ -56,13 +57,13 @@ CGameSam& Rules() {
     return *CGlobal::Inst().LogicAs<CGameSam>();
 }
 
-// A banner lies in front of the cards, or the last play would cover it.
-Node& AddBanner(Node& parent, const char* name, std::string_view image) {
-    Node& banner = parent.Add();
+// In the middle of the table, and in front of its buttons and labels.
+Node& AddBanner(Node& root, const char* name, std::string_view image) {
+    Node& banner = root.Add();
     banner.Add<platform::Sprite>(image).SetOpacity(kBannerOpacity);
     banner.SetName(name);
     banner.SetPosition(platform::kDesignSize.Center());
-    banner.SetZOrder(layer::kTable + 1);
+    banner.SetZOrder(kBannerZOrder);
     banner.SetVisible(false);
     return banner;
 }
@@ -80,8 +81,8 @@ CGrSam::CGrSam(Node& parent)
                        kWatchedHandStep),
       samButton_(Root().Get<platform::Widget>("ButtonSam")),
       declineButton_(Root().Get<platform::Widget>("ButtonLeftSam")),
-      failBanner_(AddBanner(parent, "SamFail", kFailImage)),
-      successBanner_(AddBanner(parent, "SamSuccess", kSuccessImage)) {
+      failBanner_(AddBanner(Root(), "SamFail", kFailImage)),
+      successBanner_(AddBanner(Root(), "SamSuccess", kSuccessImage)) {
     OnTap(samButton_, [this] { OnDeclarationClick(true); });
     OnTap(declineButton_, [this] { OnDeclarationClick(false); });
 

@@ -140,7 +140,7 @@ void CGrXiTo::UpdateGoldBet(int seat, double amount) {
 
 void CGrXiTo::XiToSetBgButtonBet(std::span<const BetCode> allowed) {
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
-        buttons_[index]->SetVisible(Game().IsPlaying());
+        buttons_[index]->SetVisible(true);
         buttons_[index]->SetAvailable(std::ranges::find(allowed, kMoves[index].code) != allowed.end());
     }
 }

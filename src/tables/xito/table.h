@@ -21,7 +21,8 @@ public:
     // The amount to call.
     void XiToUpdateGoldFollow(double amount);
 
-    // Both show all eight buttons, except to a viewer.
+    // Both show all eight buttons: the first on the local player's turn, and the second, greyed, to everyone
+    // else and between his turns.
     void XiToSetBgButtonBet(std::span<const BetCode> allowed);
     void XiToShowDisableAll() { XiToSetBgButtonBet({}); }
 
