@@ -55,7 +55,7 @@ Texture Upload(SDL_Renderer& renderer, Bitmap bitmap, PixelSize size) {
 void TextureCache::BeginFrame(bool allowDrafts) {
     ++frame_;
     allowDrafts_ = allowDrafts;
-    usedDrafts_ = false;
+    draftsUsed_ = 0;
 }
 
 const Texture& TextureCache::Get(const TextureLook& look, PixelSize wanted, PixelSize natural,
@@ -64,7 +64,7 @@ const Texture& TextureCache::Get(const TextureLook& look, PixelSize wanted, Pixe
     if (entry.made || !allowDrafts_ || wanted == natural || entry.framesWanted >= kFramesToSettle) {
         return Make({look, wanted}, make);
     }
-    usedDrafts_ = true;
+    ++draftsUsed_;
     if (const Texture* draft = FindDraft(look, wanted)) return *draft;
     return Make(
         {look, {DraftLength(wanted.width, natural.width), DraftLength(wanted.height, natural.height)}}, make);

@@ -45,7 +45,9 @@ public:
     void EndFrame(PixelSize output);
 
     // Whether the last frame used a draft, and so would look better if drawn again.
-    bool UsedDrafts() const { return usedDrafts_; }
+    bool UsedDrafts() const { return draftsUsed_ > 0; }
+    // How many times this frame has used a draft so far.
+    int DraftsUsed() const { return draftsUsed_; }
     void Clear();
 
 private:
@@ -69,7 +71,7 @@ private:
     std::size_t bytesSinceTrim_ = 0;
     std::uint64_t frame_ = 0;
     bool allowDrafts_ = true;
-    bool usedDrafts_ = false;
+    int draftsUsed_ = 0;
 };
 
 }  // namespace platform
