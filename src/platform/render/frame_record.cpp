@@ -49,7 +49,7 @@ void FrameRecord::FindDamage() {
         const std::size_t came = DistanceTo(latest_, now, before_[old]);
         const std::size_t went = DistanceTo(before_, old, latest_[now]);
         if (came < kLookAhead && came <= went) {
-            for (; came > 0 && before_[old] != latest_[now]; ++now) damage(latest_[now]);
+            for (; before_[old] != latest_[now]; ++now) damage(latest_[now]);
         } else if (went < kLookAhead) {
             for (; before_[old] != latest_[now]; ++old) damage(before_[old]);
         } else {

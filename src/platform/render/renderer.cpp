@@ -140,7 +140,7 @@ SDL_Rect PixelsAround(const Rect& world, const Transform& view, PixelSize output
 }
 
 Renderer::Renderer(SDL_Renderer& target, ResourceCache& resources)
-    : target_(target), resources_(resources), textures_(target) {
+    : target_(target), resources_(resources), textures_(target), stretched_(target) {
     SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(&target_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -186,6 +186,7 @@ void Renderer::Play(const DrawList& list, Quality quality, std::span<const SDL_R
     SDL_RenderFlush(&target_);
     decodeAhead_.Finish();
     textures_.EndFrame(output_);
+    stretched_.EndFrame(output_);
 
     if (sheetFile_ && (quality == Quality::Final || ++sheetIdleFrames_ > kSheetIdleFrames)) {
         sheetFile_.reset();
@@ -411,33 +412,17 @@ void Renderer::Copy(const Texture& texture, const SDL_Rect* part, const Quad& qu
                       quad.IsMirrored() ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-// Stretching in software picks other source pixels when the clip cuts the copy, so that a frame drawn in
-// parts would differ from the frame drawn whole. Stretched away from any clip first, the copy is then pixel
-// for pixel.
 void Renderer::CopyStretched(const Texture& texture, const SDL_Rect& part, const SDL_Rect& to,
                              SDL_Color color, bool covers) {
     if (to.w <= 0 || to.h <= 0 || !SDL_HasIntersection(&to, &clip_)) return;
-    if (!stretched_ || stretchedSize_.width < to.w || stretchedSize_.height < to.h) {
-        stretchedSize_ = {std::max(to.w, stretchedSize_.width), std::max(to.h, stretchedSize_.height)};
-        stretched_.reset(SDL_CreateTexture(&target_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET,
-                                           stretchedSize_.width, stretchedSize_.height));
-        if (!stretched_) return;
-    }
-    SDL_Texture* handle = texture.handle.get();
-    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(handle, kOpaque, kOpaque, kOpaque);
-    SDL_SetTextureAlphaMod(handle, kOpaque);
-    const SDL_Rect corner{0, 0, to.w, to.h};
-    SDL_SetRenderTarget(&target_, stretched_.get());
-    SDL_RenderCopy(&target_, handle, &part, &corner);
-    SDL_SetRenderTarget(&target_, nullptr);
+    SDL_Texture* stretched = stretched_.Get(texture, part, {to.w, to.h});
     SDL_RenderSetClipRect(&target_, &clip_);
-
-    SDL_Texture* stretched = stretched_.get();
+    if (!stretched) return;
     SDL_SetTextureBlendMode(stretched, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(stretched, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(stretched, color.a);
-    SDL_RenderCopy(&target_, stretched, &corner, &to);
+    const SDL_Rect whole{0, 0, to.w, to.h};
+    SDL_RenderCopy(&target_, stretched, &whole, &to);
 }
 
 }  // namespace platform

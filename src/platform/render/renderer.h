@@ -8,6 +8,7 @@
 #include "platform/render/decode_ahead.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/picture_source.h"
+#include "platform/render/stretched_copies.h"
 #include "platform/render/texture_cache.h"
 
 namespace platform {
@@ -69,11 +70,9 @@ private:
     SDL_Rect area_{};  // the part of the output being drawn
     SDL_Rect clip_{};
     std::vector<SDL_Rect> draftAreas_;
-    // In software a stretched copy goes through this, where no clip reaches: see CopyStretched. It keeps the
-    // size of the largest.
+    // Only the software renderer stretches through them.
     bool software_ = false;
-    SdlPtr<SDL_Texture> stretched_;
-    PixelSize stretchedSize_;
+    StretchedCopies stretched_;
 
     // The frames of a sheet come one after another, so the sheet stays decoded for a moment.
     std::shared_ptr<const PictureFile> sheetFile_;

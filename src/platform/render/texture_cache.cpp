@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include "platform/log.h"
+#include "platform/render/picture_source.h"
 
 namespace platform {
 namespace {
@@ -34,7 +35,8 @@ int DraftLength(int wanted, int natural) {
 
 Texture Upload(SDL_Renderer& renderer, Bitmap bitmap, PixelSize size) {
     if (bitmap.IsEmpty()) return {};
-    Texture texture{.pixels = bitmap.GetSize(), .size = size, .opaque = IsOpaque(bitmap)};
+    Texture texture{
+        .serial = NewContentId(), .pixels = bitmap.GetSize(), .size = size, .opaque = IsOpaque(bitmap)};
     if (!texture.opaque) BleedColors(bitmap);
     // Every renderer has this format of its own, and the software one draws it fastest.
     texture.handle.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,

@@ -26,6 +26,7 @@ struct TextureLook {
 
 struct Texture {
     SdlPtr<SDL_Texture> handle;  // null when there is nothing to draw
+    std::uint64_t serial = 0;    // which no other texture has had
     PixelSize pixels;
     PixelSize size;  // what it was made for
     bool opaque = false;
