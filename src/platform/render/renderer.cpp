@@ -18,6 +18,7 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kLargestText = kLargestBitmap - 64;  // leaves room for rounding
 constexpr int kSheetIdleFrames = 30;
+constexpr int kMostStretchedOutputs = 2;
 // A round clip is known to the cache in this fraction of the picture's size.
 constexpr float kEllipseSteps = 1024;
 
@@ -400,7 +401,10 @@ void Renderer::Copy(const Texture& texture, const SDL_Rect* part, const Quad& qu
         const SDL_Rect to{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
                           static_cast<int>(rect.h)};
         const SDL_Rect from = part ? *part : SDL_Rect{0, 0, texture.pixels.width, texture.pixels.height};
-        if (software_ && (from.w != to.w || from.h != to.h)) {
+        // A stretch far larger than the output is left to the renderer, which makes only the part on it.
+        const bool huge =
+            to.w > kMostStretchedOutputs * output_.width || to.h > kMostStretchedOutputs * output_.height;
+        if (software_ && (from.w != to.w || from.h != to.h) && !huge) {
             CopyStretched(texture, from, to, color, covers);
         } else {
             SDL_RenderCopyF(&target_, handle, part, &rect);
@@ -412,6 +416,8 @@ void Renderer::Copy(const Texture& texture, const SDL_Rect* part, const Quad& qu
                       quad.IsMirrored() ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
+// Stretched apart from the clip, so that a frame drawn in parts has the very pixels of the frame drawn whole:
+// see StretchedCopies.
 void Renderer::CopyStretched(const Texture& texture, const SDL_Rect& part, const SDL_Rect& to,
                              SDL_Color color, bool covers) {
     if (to.w <= 0 || to.h <= 0 || !SDL_HasIntersection(&to, &clip_)) return;
