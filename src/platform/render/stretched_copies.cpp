@@ -5,8 +5,8 @@
 namespace platform {
 namespace {
 
-constexpr std::uint64_t kFramesKeptUnused = 120;
-constexpr std::size_t kBudgetInOutputs = 2;
+constexpr std::uint64_t kFramesKeptUnused = 60;
+constexpr std::size_t kBudgetInOutputs = 1;
 
 }  // namespace
 
