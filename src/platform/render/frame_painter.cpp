@@ -1,6 +1,5 @@
 #include "platform/render/frame_painter.h"
 
-#include <tuple>
 #include <utility>
 
 namespace platform {
@@ -22,25 +21,36 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return both;
 }
 
-// Joins the two areas that one would cover with the least waste, while that is little or they are too many.
-void Merge(std::vector<SDL_Rect>& areas) {
-    while (areas.size() > 1) {
-        std::size_t first = 0;
-        std::size_t second = 1;
-        long long leastWaste = 0;
-        for (std::size_t i = 0; i < areas.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                const long long waste =
-                    AreaOf(Union(areas[i], areas[j])) - AreaOf(areas[i]) - AreaOf(areas[j]);
-                if ((i == 0 && j == 1) || waste < leastWaste) {
-                    std::tie(first, second, leastWaste) = std::tuple(i, j, waste);
-                }
-            }
+long long Waste(const SDL_Rect& a, const SDL_Rect& b) {
+    return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b);
+}
+
+// Adds the area, joined with those that one would cover with little waste. Past the most areas, the two that
+// waste the least become one.
+void AddArea(std::vector<SDL_Rect>& areas, SDL_Rect area) {
+    for (std::size_t i = 0; i < areas.size();) {
+        if (Waste(areas[i], area) > kMergeSlackPixels) {
+            ++i;
+            continue;
         }
-        if (leastWaste > kMergeSlackPixels && areas.size() <= kMostAreas) return;
-        areas[first] = Union(areas[first], areas[second]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+        area = Union(areas[i], area);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+        i = 0;
     }
+    areas.push_back(area);
+    if (areas.size() <= kMostAreas) return;
+
+    std::pair<std::size_t, std::size_t> closest{0, 1};
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            if (Waste(areas[i], areas[j]) < Waste(areas[closest.first], areas[closest.second]))
+                closest = {i, j};
+        }
+    }
+    const SDL_Rect both = Union(areas[closest.first], areas[closest.second]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(closest.second));
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(closest.first));
+    AddArea(areas, both);
 }
 
 }  // namespace
@@ -72,13 +82,12 @@ FramePainter::Painted FramePainter::Paint(const DrawList& list, bool inParts, bo
 // What changed, and what drafts filled the last time, which this frame may draw sharper.
 void FramePainter::FindAreas(PixelSize output) {
     const Transform view = Letterbox(output);
-    const std::span<const SDL_Rect> drafts = renderer_.DraftAreas();
-    areas_.assign(drafts.begin(), drafts.end());
+    areas_.clear();
+    for (const SDL_Rect& drafted : renderer_.DraftAreas()) AddArea(areas_, drafted);
     for (const Rect& world : record_.Damage()) {
         const SDL_Rect area = PixelsAround(world, view, output);
-        if (!SDL_RectEmpty(&area)) areas_.push_back(area);
+        if (!SDL_RectEmpty(&area)) AddArea(areas_, area);
     }
-    Merge(areas_);
 }
 
 }  // namespace platform
