@@ -1,7 +1,9 @@
 #include "platform/render/draw_list.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/render/text_layout.h"
 #include "platform/scene/picture.h"
 #include "platform/scene/text_block.h"
 
@@ -12,6 +14,18 @@ namespace {
 constexpr float kLargestExtent = 1e6F;
 
 }  // namespace
+
+Rect Reach(const DrawCommand& command) {
+    Rect box = command.box;
+    if (const auto* text = std::get_if<DrawCommand::Text>(&command.shape)) {
+        const TextLayout& layout = *text->layout;
+        const float scale = std::max(box.width / std::max(layout.size.width, 1.0F),
+                                     box.height / std::max(layout.size.height, 1.0F));
+        const float margin = layout.Margin() * scale;
+        box = {box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin};
+    }
+    return command.state.transform.Bounds(box).Intersection(command.state.clip);
+}
 
 void DrawList::Clip(const Rect& local) {
     state_.clip = state_.clip.Intersection(state_.transform.Bounds(local));

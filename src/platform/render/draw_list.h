@@ -57,6 +57,10 @@ struct DrawCommand {
     DrawState state;
 };
 
+// What drawing the command may touch, in world space: its box, with room for a text's margin, within its
+// clip. Rounding to pixels may add a pixel or two all round.
+Rect Reach(const DrawCommand& command);
+
 class DrawList {
 public:
     // Undoes, when it ends, the changes of state made while it lived.

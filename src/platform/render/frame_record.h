@@ -1,7 +1,9 @@
-// Remembers what a frame showed. Nodes may move without changing it, as an empty or clipped-away text does.
+// Remembers what a frame showed, and finds where the next one differs. Nodes may move without changing it, as
+// an empty or clipped-away text does.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/render/draw_list.h"
@@ -12,6 +14,9 @@ class FrameRecord {
 public:
     // Takes the list as the latest frame, and tells whether it differs from the one before.
     bool Update(const DrawList& list);
+    // Where the latest frame may differ from the one before, in world space: what each command that came,
+    // went or changed reached in either. Outside it both frames draw the same commands in the same order.
+    std::span<const Rect> Damage() const { return damage_; }
 
 private:
     // A command by value: its picture or text may be gone by the next frame, and another be at that address.
@@ -28,14 +33,17 @@ private:
         float opacity = 0;
         Rect clip;
         Circle roundClip;
+        Rect reach;
 
         bool operator==(const Mark&) const = default;
     };
 
     static Mark MarkOf(const DrawCommand& command);
+    void FindDamage();
 
     std::vector<Mark> latest_;
     std::vector<Mark> before_;
+    std::vector<Rect> damage_;
 };
 
 }  // namespace platform

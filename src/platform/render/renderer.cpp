@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <SDL_image.h>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kLargestText = kLargestBitmap - 64;  // leaves room for rounding
 constexpr int kSheetIdleFrames = 30;
+constexpr int kMostStretchedOutputs = 2;
 // A round clip is known to the cache in this fraction of the picture's size.
 constexpr float kEllipseSteps = 1024;
 
@@ -125,9 +127,24 @@ Transform Letterbox(PixelSize output) {
     return Transform::Placement(kDesignSize.Center(), size.Center(), {scale, -scale}, 0);
 }
 
+SDL_Rect PixelsAround(const Rect& world, const Transform& view, PixelSize output) {
+    // Snapping to pixels, a line's soft edges and a turned picture's border stay within this.
+    constexpr float kRoom = 2;
+    const Rect box = view.Bounds(world);
+    if (box.IsEmpty()) return {};
+    const int left = std::max(0, static_cast<int>(std::floor(box.x - kRoom)));
+    const int top = std::max(0, static_cast<int>(std::floor(box.y - kRoom)));
+    const int right = std::min(output.width, static_cast<int>(std::ceil(box.Right() + kRoom)));
+    const int bottom = std::min(output.height, static_cast<int>(std::ceil(box.Top() + kRoom)));
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
 Renderer::Renderer(SDL_Renderer& target, ResourceCache& resources)
-    : target_(target), resources_(resources), textures_(target) {
+    : target_(target), resources_(resources), textures_(target), stretched_(target) {
     SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(&target_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     // Loading the decoders on first use is not safe while several threads decode.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
@@ -135,20 +152,42 @@ Renderer::Renderer(SDL_Renderer& target, ResourceCache& resources)
 void Renderer::Render(const DrawList& list, Quality quality) {
     PixelSize output;
     SDL_GetRendererOutputSize(&target_, &output.width, &output.height);
-    view_ = Letterbox(output);
-    SDL_RenderSetClipRect(&target_, nullptr);
-    SDL_SetRenderDrawColor(&target_, 0, 0, 0, kOpaque);
-    SDL_RenderClear(&target_);
+    const SDL_Rect whole{0, 0, output.width, output.height};
+    Play(list, quality, {&whole, 1}, true);
+}
 
+void Renderer::Render(const DrawList& list, Quality quality, std::span<const SDL_Rect> areas) {
+    Play(list, quality, areas, false);
+}
+
+void Renderer::Play(const DrawList& list, Quality quality, std::span<const SDL_Rect> areas, bool whole) {
+    SDL_GetRendererOutputSize(&target_, &output_.width, &output_.height);
+    view_ = Letterbox(output_);
     textures_.BeginFrame(quality == Quality::Live);
     decodeAhead_.Start(list, view_);
-    for (const DrawCommand& command : list.Commands()) {
-        if (!SetClip(command.state.clip)) continue;
-        std::visit([&](const auto& shape) { Draw(shape, command); }, command.shape);
+    draftAreas_.clear();
+    for (const SDL_Rect& area : areas) {
+        area_ = area;
+        SDL_SetRenderDrawColor(&target_, 0, 0, 0, kOpaque);
+        if (whole) {
+            SDL_RenderSetClipRect(&target_, nullptr);
+            SDL_RenderClear(&target_);
+        } else {
+            SDL_RenderSetClipRect(&target_, &area_);
+            SDL_RenderFillRect(&target_, &area_);
+        }
+        for (const DrawCommand& command : list.Commands()) {
+            const SDL_Rect reach = PixelsAround(Reach(command), view_, output_);
+            if (!SDL_HasIntersection(&reach, &area_) || !SetClip(command.state.clip)) continue;
+            const int drafts = textures_.DraftsUsed();
+            std::visit([&](const auto& shape) { Draw(shape, command); }, command.shape);
+            if (textures_.DraftsUsed() != drafts) draftAreas_.push_back(reach);
+        }
     }
     SDL_RenderFlush(&target_);
     decodeAhead_.Finish();
-    textures_.EndFrame(output);
+    textures_.EndFrame(output_);
+    stretched_.EndFrame(output_);
 
     if (sheetFile_ && (quality == Quality::Final || ++sheetIdleFrames_ > kSheetIdleFrames)) {
         sheetFile_.reset();
@@ -299,8 +338,8 @@ bool Renderer::SetClip(const Rect& world) {
     const Rect box = view_.Bounds(world);
     const SDL_Rect clip{Round(box.x), Round(box.y), Round(box.Right()) - Round(box.x),
                         Round(box.Top()) - Round(box.y)};
-    if (SDL_RectEmpty(&clip)) return false;
-    SDL_RenderSetClipRect(&target_, &clip);
+    if (!SDL_IntersectRect(&clip, &area_, &clip_)) return false;
+    SDL_RenderSetClipRect(&target_, &clip_);
     return true;
 }
 
@@ -358,12 +397,38 @@ void Renderer::Copy(const Texture& texture, const SDL_Rect* part, const Quad& qu
     SDL_SetTextureAlphaMod(handle, color.a);
     const SDL_FRect rect = quad.Upright();
     if (plain) {
-        SDL_RenderCopyF(&target_, handle, part, &rect);
+        // Where the software renderer puts a copy.
+        const SDL_Rect to{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                          static_cast<int>(rect.h)};
+        const SDL_Rect from = part ? *part : SDL_Rect{0, 0, texture.pixels.width, texture.pixels.height};
+        // A stretch far larger than the output is left to the renderer, which makes only the part on it.
+        const bool huge =
+            to.w > kMostStretchedOutputs * output_.width || to.h > kMostStretchedOutputs * output_.height;
+        if (software_ && (from.w != to.w || from.h != to.h) && !huge) {
+            CopyStretched(texture, from, to, color, covers);
+        } else {
+            SDL_RenderCopyF(&target_, handle, part, &rect);
+        }
         return;
     }
     const double degrees = std::atan2(quad.right.y, quad.right.x) * 180 / kPi;
     SDL_RenderCopyExF(&target_, handle, part, &rect, degrees, nullptr,
                       quad.IsMirrored() ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+// Stretched apart from the clip, so that a frame drawn in parts has the very pixels of the frame drawn whole:
+// see StretchedCopies.
+void Renderer::CopyStretched(const Texture& texture, const SDL_Rect& part, const SDL_Rect& to,
+                             SDL_Color color, bool covers) {
+    if (to.w <= 0 || to.h <= 0 || !SDL_HasIntersection(&to, &clip_)) return;
+    SDL_Texture* stretched = stretched_.Get(texture, part, {to.w, to.h});
+    SDL_RenderSetClipRect(&target_, &clip_);
+    if (!stretched) return;
+    SDL_SetTextureBlendMode(stretched, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(stretched, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(stretched, color.a);
+    const SDL_Rect whole{0, 0, to.w, to.h};
+    SDL_RenderCopy(&target_, stretched, &whole, &to);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include "platform/log.h"
+#include "platform/render/picture_source.h"
 
 namespace platform {
 namespace {
@@ -34,7 +35,8 @@ int DraftLength(int wanted, int natural) {
 
 Texture Upload(SDL_Renderer& renderer, Bitmap bitmap, PixelSize size) {
     if (bitmap.IsEmpty()) return {};
-    Texture texture{.pixels = bitmap.GetSize(), .size = size, .opaque = IsOpaque(bitmap)};
+    Texture texture{
+        .serial = NewContentId(), .pixels = bitmap.GetSize(), .size = size, .opaque = IsOpaque(bitmap)};
     if (!texture.opaque) BleedColors(bitmap);
     // Every renderer has this format of its own, and the software one draws it fastest.
     texture.handle.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
@@ -55,7 +57,7 @@ Texture Upload(SDL_Renderer& renderer, Bitmap bitmap, PixelSize size) {
 void TextureCache::BeginFrame(bool allowDrafts) {
     ++frame_;
     allowDrafts_ = allowDrafts;
-    usedDrafts_ = false;
+    draftsUsed_ = 0;
 }
 
 const Texture& TextureCache::Get(const TextureLook& look, PixelSize wanted, PixelSize natural,
@@ -64,7 +66,7 @@ const Texture& TextureCache::Get(const TextureLook& look, PixelSize wanted, Pixe
     if (entry.made || !allowDrafts_ || wanted == natural || entry.framesWanted >= kFramesToSettle) {
         return Make({look, wanted}, make);
     }
-    usedDrafts_ = true;
+    ++draftsUsed_;
     if (const Texture* draft = FindDraft(look, wanted)) return *draft;
     return Make(
         {look, {DraftLength(wanted.width, natural.width), DraftLength(wanted.height, natural.height)}}, make);

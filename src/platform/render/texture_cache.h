@@ -26,6 +26,7 @@ struct TextureLook {
 
 struct Texture {
     SdlPtr<SDL_Texture> handle;  // null when there is nothing to draw
+    std::uint64_t serial = 0;    // which no other texture has had
     PixelSize pixels;
     PixelSize size;  // what it was made for
     bool opaque = false;
@@ -45,7 +46,9 @@ public:
     void EndFrame(PixelSize output);
 
     // Whether the last frame used a draft, and so would look better if drawn again.
-    bool UsedDrafts() const { return usedDrafts_; }
+    bool UsedDrafts() const { return draftsUsed_ > 0; }
+    // How many times this frame has used a draft so far.
+    int DraftsUsed() const { return draftsUsed_; }
     void Clear();
 
 private:
@@ -69,7 +72,7 @@ private:
     std::size_t bytesSinceTrim_ = 0;
     std::uint64_t frame_ = 0;
     bool allowDrafts_ = true;
-    bool usedDrafts_ = false;
+    int draftsUsed_ = 0;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -10,8 +11,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
-#include "platform/render/frame_record.h"
-#include "platform/render/renderer.h"
+#include "platform/render/frame_painter.h"
 #include "platform/widgets/input.h"
 
 namespace platform {
@@ -86,7 +86,9 @@ public:
               Required(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                                         kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))),
           target_(Required(CreateRenderer(window_.get()))),
-          renderer_(*target_, resources) {
+          painter_(*target_, resources) {
+        SDL_RendererInfo info{};
+        inParts_ = SDL_GetRendererInfo(target_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         SDL_SetWindowMinimumSize(window_.get(), kWidth / 4, kHeight / 4);
         SDL_StopTextInput();
     }
@@ -100,13 +102,21 @@ public:
     }
 
     bool IsMinimized() const { return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED; }
-    bool NeedsFrame() const { return damaged_ || renderer_.NeedsAnotherFrame(); }
+    bool NeedsFrame() const { return damaged_ || painter_.GetRenderer().NeedsAnotherFrame(); }
 
+    // The software renderer draws into the window's own surface, which keeps the last frame, so that only
+    // what changed is drawn and sent to the screen.
     void Show(const DrawList& list) {
-        const bool changed = shown_.Update(list);
-        if (!changed && !NeedsFrame()) return;
-        renderer_.Render(list, Renderer::Quality::Live);
-        SDL_RenderPresent(target_.get());
+        switch (painter_.Paint(list, inParts_, damaged_)) {
+            case FramePainter::Painted::kNothing: return;
+            case FramePainter::Painted::kWhole: SDL_RenderPresent(target_.get()); break;
+            case FramePainter::Painted::kAreas: {
+                const std::span<const SDL_Rect> areas = painter_.Areas();
+                SDL_RenderFlush(target_.get());
+                SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
+                break;
+            }
+        }
         damaged_ = false;
     }
 
@@ -126,7 +136,7 @@ private:
                 if (event.key.keysym.sym == SDLK_ESCAPE) handlers_.backKey();
                 break;
             case SDL_RENDER_DEVICE_RESET:
-                renderer_.ForgetTextures();
+                painter_.GetRenderer().ForgetTextures();
                 damaged_ = true;
                 break;
             default: break;
@@ -196,8 +206,8 @@ private:
     VideoSystem video_;
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Renderer> target_;
-    Renderer renderer_;
-    FrameRecord shown_;
+    FramePainter painter_;
+    bool inParts_ = false;
     Vec2 pointer_;
     std::optional<Rect> field_;
     bool touching_ = false;
