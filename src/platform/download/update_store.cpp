@@ -1,6 +1,8 @@
 #include "platform/download/update_store.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <set>
 
 #include "platform/log.h"
@@ -103,7 +105,14 @@ void UpdateStore::Settle() const {
         if (IsDraft(file.filename().native())) fs::remove(file, ignored);
     }
     const std::optional<Manifest> recorded = Recorded();
-    KeepOnly(recorded ? recorded->assets : std::vector<Asset>{});
+    if (!recorded) return KeepOnly({});
+    KeepOnly(recorded->assets);
+    // A cut-off install may have taken away files of the recorded version; they wait, and come back.
+    for (const Asset& asset : recorded->assets) {
+        const std::string placed = storagePath_ + asset.path;
+        const std::string waiting = waitingPath_ + asset.path;
+        if (!Exists(placed) && Holds(waiting, asset)) Move(waiting, placed);
+    }
 }
 
 // A download that the version in place does not list would go on hiding the packaged file.

@@ -33,8 +33,8 @@ public:
     // False when the contents are not the asset's, or cannot be written.
     bool Keep(const Asset& asset, std::string_view contents) const;
     bool Install(const Manifest& wanted, const std::vector<Asset>& changed) const;
-    // For the end of every run, finished or not: takes away what a run that was cut off left in place, and
-    // the drafts of its writes.
+    // For the end of every run, finished or not: puts back the recorded version where a run that was cut off
+    // left it otherwise, and removes the drafts of its writes.
     void Settle() const;
 
 private:

@@ -136,12 +136,18 @@ protected:
         return found;
     }
 
-    // What a kill leaves while version 3 moves into place: some of its files there, the others still waiting.
+    // Version 2 is recorded. Then a kill comes while version 3 moves into place: the file that it no longer
+    // lists has been taken away, some of its own are in place, and the others still wait.
     void KillWhileInstallingVersion3() {
+        web.Publish("2", two);
+        ASSERT_EQ(RunToEnd(), kUpdateFinished);
+        std::filesystem::remove(home / "Resources/res/e");
+        WriteFileAtomically(home / "Resources/waiting/res/e", "e2");
         WriteFileAtomically(home / "Resources/waiting/res/a", "a3");
         WriteFileAtomically(home / "Resources/res/b", "b3");
         WriteFileAtomically(home / "Resources/res/new/d", "d3");
     }
+    std::string Versions() { return Text("a") + Text("b") + Text("new/d") + Text("e"); }
 
     // Writes the file as a program would that is killed halfway through.
     static void WriteAndBeKilled(const std::string& path) {
@@ -161,6 +167,7 @@ protected:
 
     const Publisher::Contents first{{"res/a", "a1"}, {"res/b", "b1"}};
     const Publisher::Contents second{{"res/a", "a2"}, {"res/b", "b1"}, {"res/new/c", "c2"}};
+    const Publisher::Contents two{{"res/a", "a2"}, {"res/e", "e2"}};
     std::vector<UpdateEvent> events;
 };
 
@@ -254,36 +261,31 @@ TEST_F(Update, CutOffWhileInstallingItEndsOnWhateverIsPublishedThen) {
 
 TEST_F(Update, AWithdrawnUpdateThatWasCutOffWhileInstallingLeavesNothingBehind) {
     // The local manifest may also lie among the downloads, and stays there.
-    std::filesystem::rename(package / "res/project.manifest", home / "project.manifest");
-    WriteFileAtomically(home / "Resources/res/project.manifest", *ReadFile(home / "project.manifest"));
-    const Publisher::Contents two{{"res/a", "a2"}};
-    web.Publish("2", two);
-    ASSERT_EQ(RunToEnd(), kUpdateFinished);
+    std::filesystem::remove(package / "res/project.manifest");
+    WriteFileAtomically(home / "Resources/res/project.manifest", web.ManifestOf("1", first));
     KillWhileInstallingVersion3();
 
     web.Publish("2", two);
     EXPECT_EQ(RunToEnd(), kUpdateFinished);
     EXPECT_THAT(web.TakeRequests(), ElementsAre("/manifest"));
-    EXPECT_EQ(Text("a") + Text("b") + Text("new/d"), "a2b1none");
+    EXPECT_EQ(Versions(), "a2b1nonee2");
     EXPECT_THAT(Listing("Resources"),
-                ElementsAre("project.manifest", "res/", "res/a", "res/project.manifest"));
+                ElementsAre("project.manifest", "res/", "res/a", "res/e", "res/project.manifest"));
     EXPECT_EQ(RunToEnd(), kAlreadyUpToDate);
 }
 
 TEST_F(Update, AfterAKillOnlyTheRecordedFilesAreInUseYetNothingArrivesTwice) {
-    web.Publish("2", {{"res/a", "a2"}});
-    ASSERT_EQ(RunToEnd(), kUpdateFinished);
     KillWhileInstallingVersion3();
 
     web.Serve("/manifest", "", 503);
     EXPECT_EQ(RunToEnd(), kManifestDownloadFailed);
-    EXPECT_EQ(Text("a") + Text("b") + Text("new/d"), "a2b1none");
-    EXPECT_THAT(Listing("Resources/res"), ElementsAre("a"));
+    EXPECT_EQ(Versions(), "a2b1nonee2");
+    EXPECT_THAT(Listing("Resources/res"), ElementsAre("a", "e"));
 
     web.Publish("3", {{"res/a", "a3"}, {"res/b", "b3"}, {"res/new/d", "d3"}});
     EXPECT_EQ(RunToEnd(), kUpdateFinished);
     EXPECT_THAT(web.TakeRequests(), ElementsAre("/manifest"));
-    EXPECT_EQ(Text("a") + Text("b") + Text("new/d"), "a3b3d3");
+    EXPECT_EQ(Versions(), "a3b3d3none");
 }
 
 TEST_F(Update, DraftsThatAKillCutOffAreRemovedAtTheNextStart) {
