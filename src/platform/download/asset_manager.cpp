@@ -48,13 +48,13 @@ void AssetManager::Update(Listener listener) {
 }
 
 void AssetManager::OnManifest(HttpResponse response, const std::string& localVersion) {
-    if (!response.IsOk()) return listener_(UpdateEvent::kManifestDownloadFailed);
+    if (!response.IsOk()) return End(UpdateEvent::kManifestDownloadFailed);
     std::optional<Manifest> published = Manifest::Parse(std::move(response.body));
-    if (!published) return listener_(UpdateEvent::kManifestParseFailed);
+    if (!published) return End(UpdateEvent::kManifestParseFailed);
     remote_ = std::move(*published);
     // An update that was cut off and then withdrawn may have replaced files of the recorded version.
     if (remote_.version == localVersion && !store_.HasUnfinishedUpdate()) {
-        return listener_(UpdateEvent::kAlreadyUpToDate);
+        return End(UpdateEvent::kAlreadyUpToDate);
     }
     listener_(UpdateEvent::kNewVersionFound);
     StartRun();
@@ -77,7 +77,7 @@ void AssetManager::Advance() {
               [this, asset](HttpResponse response) { OnDownloaded(asset, std::move(response)); });
     }
     if (running_ > 0) return;
-    if (failed_) return listener_(UpdateEvent::kUpdateFailed);
+    if (failed_) return End(UpdateEvent::kUpdateFailed);
     Install();
 }
 
@@ -104,9 +104,22 @@ void AssetManager::OnAssetDone(const Asset& asset, bool kept) {
 void AssetManager::Install() {
     InBackground([this] { return store_.Install(remote_, plan_.changed); },
                  [this](bool installed) {
-                     services_.files.ForgetResolved();
-                     listener_(installed ? UpdateEvent::kUpdateFinished : UpdateEvent::kUpdateFailed);
+                     End(installed ? UpdateEvent::kUpdateFinished : UpdateEvent::kUpdateFailed);
                  });
+}
+
+// However the run ended, even when a kill cut off an earlier one, the files in use are the recorded
+// version's.
+void AssetManager::End(UpdateEvent event) {
+    InBackground(
+        [this, event] {
+            store_.Settle();
+            return event;
+        },
+        [this](UpdateEvent ended) {
+            services_.files.ForgetResolved();
+            listener_(ended);
+        });
 }
 
 }  // namespace platform

@@ -53,6 +53,7 @@ private:
     void OnDownloaded(const Asset& asset, HttpResponse response);
     void OnAssetDone(const Asset& asset, bool kept);
     void Install();
+    void End(UpdateEvent event);
 
     // Neither calls back once the manager is gone.
     void Fetch(HttpRequest request, HttpClient::Callback then);

@@ -1,6 +1,8 @@
 #include "platform/download/update_store.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <set>
 
 #include "platform/log.h"
@@ -21,12 +23,31 @@ bool Holds(const std::string& path, const Asset& asset) {
     return contents && asset.Matches(*contents);
 }
 
-bool Move(const fs::path& from, const fs::path& to) {
+std::error_code Move(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::create_directories(to.parent_path(), error);
     fs::rename(from, to, error);
-    if (error) Log("Cannot install {}: {}", to.string(), error.message());
-    return !error;
+    return error;
+}
+
+// Every file in the folder, and below it when `deep`. A link counts as a file, and is not followed.
+std::vector<fs::path> FilesIn(const fs::path& folder, bool deep) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator each(folder, error), end; !error && each != end;
+         each.increment(error)) {
+        if (!deep) each.disable_recursion_pending();
+        std::error_code unreadable;
+        if (each->symlink_status(unreadable).type() != fs::file_type::directory)
+            files.push_back(each->path());
+    }
+    return files;
+}
+
+// An empty folder where a later version puts a file would stop its install.
+void RemoveEmptyFolders(fs::path folder, const std::string& top) {
+    std::error_code notEmpty;
+    while (folder.native().size() > top.size() && fs::remove(folder, notEmpty)) folder = folder.parent_path();
 }
 
 }  // namespace
@@ -36,7 +57,8 @@ UpdateStore::UpdateStore(std::string packagedRoot, const std::string& storagePat
     : packagedRoot_(std::move(packagedRoot)),
       storagePath_(storagePath),
       waitingPath_(storagePath + "waiting/"),
-      recordPath_(storagePath + std::string(manifestName)) {}
+      recordPath_(storagePath + std::string(manifestName)),
+      localManifest_("res/" + std::string(manifestName)) {}
 
 bool UpdateStore::HasUnfinishedUpdate() const {
     return Exists(waitingPath_);
@@ -62,24 +84,53 @@ bool UpdateStore::Install(const Manifest& wanted, const std::vector<Asset>& chan
     std::error_code ignored;
     fs::create_directories(waitingPath_, ignored);
 
-    RemoveUnlisted(wanted);
+    KeepOnly(wanted.assets);
     for (const Asset& asset : changed) {
-        if (!Move(waitingPath_ + asset.path, storagePath_ + asset.path)) return false;
+        const std::string target = storagePath_ + asset.path;
+        if (const std::error_code error = Move(waitingPath_ + asset.path, target)) {
+            Log("Cannot install {}: {}", target, error.message());
+            return false;
+        }
     }
     if (!WriteFileAtomically(recordPath_, wanted.text)) return false;
     fs::remove_all(waitingPath_, ignored);
     return true;
 }
 
-// A download that the new version no longer has would go on hiding the packaged file.
-void UpdateStore::RemoveUnlisted(const Manifest& wanted) const {
-    const std::optional<Manifest> recorded = Recorded();
-    if (!recorded) return;
-    std::set<std::string_view> listed;
-    for (const Asset& asset : wanted.assets) listed.insert(asset.path);
-    for (const Asset& asset : recorded->assets) {
+void UpdateStore::Settle() const {
+    std::vector<fs::path> files = FilesIn(storagePath_, false);
+    std::ranges::move(FilesIn(waitingPath_, true), std::back_inserter(files));
+    for (const fs::path& file : files) {
         std::error_code ignored;
-        if (!listed.contains(asset.path)) fs::remove(storagePath_ + asset.path, ignored);
+        if (IsDraft(file.filename().native())) fs::remove(file, ignored);
+    }
+    const std::optional<Manifest> recorded = Recorded();
+    if (!recorded) return KeepOnly({});
+    KeepOnly(recorded->assets);
+    // A cut-off install may have taken away files of the recorded version; they wait, and come back.
+    for (const Asset& asset : recorded->assets) {
+        const std::string placed = storagePath_ + asset.path;
+        const std::string waiting = waitingPath_ + asset.path;
+        if (!Exists(placed) && Holds(waiting, asset)) Move(waiting, placed);
+    }
+}
+
+// A download that the version in place does not list would go on hiding the packaged file.
+void UpdateStore::KeepOnly(const std::vector<Asset>& listed) const {
+    std::set<std::string_view> kept;
+    for (const Asset& asset : listed) kept.insert(asset.path);
+    // One put there by hand turns the update on, as a packaged one does.
+    kept.insert(localManifest_);
+    const bool unfinished = HasUnfinishedUpdate();
+    const std::string placed = storagePath_ + "res";
+    for (const fs::path& file : FilesIn(placed, true)) {
+        const std::string name = file.native().substr(storagePath_.size());
+        if (kept.contains(name)) continue;
+        const std::string waiting = waitingPath_ + name;
+        const bool putBack = unfinished && !Exists(waiting) && !Move(file, waiting);
+        std::error_code ignored;
+        if (!putBack) fs::remove(file, ignored);
+        RemoveEmptyFolders(file.parent_path(), placed);
     }
 }
 

@@ -1,6 +1,7 @@
 // The disk's side of a hot update. Downloads wait in a folder of their own until all have arrived; then they
 // move into place, and the new manifest is recorded last. What is left to do is always read from the files
-// themselves, so an update can be cut off at any moment and taken up again.
+// themselves, so an update can be cut off at any moment and taken up again. Once a run has ended, the files
+// in place are those that the recorded manifest lists.
 //
 // It holds no state, and may be used on any thread.
 #pragma once
@@ -32,14 +33,20 @@ public:
     // False when the contents are not the asset's, or cannot be written.
     bool Keep(const Asset& asset, std::string_view contents) const;
     bool Install(const Manifest& wanted, const std::vector<Asset>& changed) const;
+    // For the end of every run, finished or not: puts back the recorded version where a run that was cut off
+    // left it otherwise, and removes the drafts of its writes.
+    void Settle() const;
 
 private:
-    void RemoveUnlisted(const Manifest& wanted) const;
+    // Files in place that are not listed go back to waiting while an update is unfinished, so that it need
+    // not fetch them again; otherwise they are removed.
+    void KeepOnly(const std::vector<Asset>& listed) const;
 
     std::string packagedRoot_;
     std::string storagePath_;
     std::string waitingPath_;
     std::string recordPath_;
+    std::string localManifest_;  // as a download
 };
 
 }  // namespace platform

@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kResourceFolder = "res/";
 constexpr std::string_view kDownloadFolder = "Resources/";
+// A draft's name ends in this and six letters of its own, so that it can be told from any file it is for.
+constexpr std::string_view kDraftMark = ".draft-";
+constexpr std::size_t kDraftLetters = 6;
 
 std::string AsFolder(std::string path) {
     if (!path.ends_with('/')) path += '/';
@@ -87,13 +90,18 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents) {
     std::error_code noticedBelow;
     fs::create_directories(fs::path(path).parent_path(), noticedBelow);
 
-    std::string draft = path + ".XXXXXX";
+    std::string draft = fmt::format("{}{}{}", path, kDraftMark, std::string(kDraftLetters, 'X'));
     const int file = mkostemp(draft.data(), O_CLOEXEC);
     if (file < 0) return false;
     const bool written = WriteAll(file, contents) && fdatasync(file) == 0;
     if (close(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0) return true;
     unlink(draft.c_str());
     return false;
+}
+
+bool IsDraft(std::string_view fileName) {
+    const std::size_t tail = kDraftMark.size() + kDraftLetters;
+    return fileName.size() > tail && fileName.substr(fileName.size() - tail, kDraftMark.size()) == kDraftMark;
 }
 
 }  // namespace platform

@@ -46,7 +46,10 @@ private:
 bool StaysInsideFolder(std::string_view name);
 
 std::optional<std::string> ReadFile(const std::string& path);
-// Makes the folders on the way. Whatever happens, the file holds either its old or its new contents.
+// Makes the folders on the way. Whatever happens, the file holds either its old or its new contents, though a
+// kill may leave a draft beside it.
 bool WriteFileAtomically(const std::string& path, std::string_view contents);
+// Whether a file of this name is such a draft.
+bool IsDraft(std::string_view fileName);
 
 }  // namespace platform

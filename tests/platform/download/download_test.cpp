@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/download/asset_manager.h"
 #include "platform/services/services.h"
@@ -118,8 +123,51 @@ protected:
 
     std::string Text(const char* name) { return ReadFile(services->files.Resolve(name)).value_or("none"); }
 
+    // Everything under a folder of the home, folders ending in a slash.
+    std::vector<std::string> Listing(const std::string& folder) const {
+        namespace fs = std::filesystem;
+        const fs::path root = home / folder;
+        std::vector<std::string> found;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+            found.push_back(entry.path().lexically_relative(root).generic_string() +
+                            (entry.is_directory() ? "/" : ""));
+        }
+        std::ranges::sort(found);
+        return found;
+    }
+
+    // Version 2 is recorded. Then a kill comes while version 3 moves into place: the file that it no longer
+    // lists has been taken away, some of its own are in place, and the others still wait.
+    void KillWhileInstallingVersion3() {
+        web.Publish("2", two);
+        ASSERT_EQ(RunToEnd(), kUpdateFinished);
+        std::filesystem::remove(home / "Resources/res/e");
+        WriteFileAtomically(home / "Resources/waiting/res/e", "e2");
+        WriteFileAtomically(home / "Resources/waiting/res/a", "a3");
+        WriteFileAtomically(home / "Resources/res/b", "b3");
+        WriteFileAtomically(home / "Resources/res/new/d", "d3");
+    }
+    std::string Versions() { return Text("a") + Text("b") + Text("new/d") + Text("e"); }
+
+    // Writes the file as a program would that is killed halfway through.
+    static void WriteAndBeKilled(const std::string& path) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const rlimit noCore{0, 0};
+            const rlimit fourBytes{4, 4};
+            setrlimit(RLIMIT_CORE, &noCore);
+            setrlimit(RLIMIT_FSIZE, &fourBytes);
+            WriteFileAtomically(path, "more than four bytes");
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    }
+
     const Publisher::Contents first{{"res/a", "a1"}, {"res/b", "b1"}};
     const Publisher::Contents second{{"res/a", "a2"}, {"res/b", "b1"}, {"res/new/c", "c2"}};
+    const Publisher::Contents two{{"res/a", "a2"}, {"res/e", "e2"}};
     std::vector<UpdateEvent> events;
 };
 
@@ -198,17 +246,59 @@ TEST_F(Update, CutOffWhileDownloadingItGoesOnAtTheNextStart) {
 
 TEST_F(Update, CutOffWhileInstallingItEndsOnWhateverIsPublishedThen) {
     for (const bool withdrawn : {true, false}) {
-        // A file in the place of a folder stops the installation halfway.
-        WriteFileAtomically(home / "Resources/res/new", "");
+        // A folder in the place of a file stops the installation halfway.
+        std::filesystem::create_directories(home / "Resources/res/new/c");
         web.Publish("2", second);
         EXPECT_EQ(RunToEnd(), kUpdateFailed);
-        ASSERT_EQ(Text("a"), "a2");
+        ASSERT_EQ(Text("new/c"), "none");
 
-        std::filesystem::remove(home / "Resources/res/new");
+        std::filesystem::remove(home / "Resources/res/new/c");
         if (withdrawn) web.Publish("1", first);
         EXPECT_EQ(RunToEnd(), kUpdateFinished);
         EXPECT_EQ(Text("a") + Text("new/c"), withdrawn ? "a1none" : "a2c2");
     }
+}
+
+TEST_F(Update, AWithdrawnUpdateThatWasCutOffWhileInstallingLeavesNothingBehind) {
+    // The local manifest may also lie among the downloads, and stays there.
+    std::filesystem::remove(package / "res/project.manifest");
+    WriteFileAtomically(home / "Resources/res/project.manifest", web.ManifestOf("1", first));
+    KillWhileInstallingVersion3();
+
+    web.Publish("2", two);
+    EXPECT_EQ(RunToEnd(), kUpdateFinished);
+    EXPECT_THAT(web.TakeRequests(), ElementsAre("/manifest"));
+    EXPECT_EQ(Versions(), "a2b1nonee2");
+    EXPECT_THAT(Listing("Resources"),
+                ElementsAre("project.manifest", "res/", "res/a", "res/e", "res/project.manifest"));
+    EXPECT_EQ(RunToEnd(), kAlreadyUpToDate);
+}
+
+TEST_F(Update, AfterAKillOnlyTheRecordedFilesAreInUseYetNothingArrivesTwice) {
+    KillWhileInstallingVersion3();
+
+    web.Serve("/manifest", "", 503);
+    EXPECT_EQ(RunToEnd(), kManifestDownloadFailed);
+    EXPECT_EQ(Versions(), "a2b1nonee2");
+    EXPECT_THAT(Listing("Resources/res"), ElementsAre("a", "e"));
+
+    web.Publish("3", {{"res/a", "a3"}, {"res/b", "b3"}, {"res/new/d", "d3"}});
+    EXPECT_EQ(RunToEnd(), kUpdateFinished);
+    EXPECT_THAT(web.TakeRequests(), ElementsAre("/manifest"));
+    EXPECT_EQ(Versions(), "a3b3d3none");
+}
+
+TEST_F(Update, DraftsThatAKillCutOffAreRemovedAtTheNextStart) {
+    web.Publish("2", second);
+    ASSERT_EQ(RunToEnd(), kUpdateFinished);
+    WriteAndBeKilled(home / "Resources/waiting/res/a");
+    WriteAndBeKilled(home / "Resources/project.manifest");
+
+    web.Serve("/manifest", "", 503);
+    EXPECT_EQ(RunToEnd(), kManifestDownloadFailed);
+    EXPECT_THAT(Listing("Resources"), ElementsAre("project.manifest", "res/", "res/a", "res/new/",
+                                                  "res/new/c", "waiting/", "waiting/res/"));
+    EXPECT_EQ(Text("a") + Text("new/c"), "a2c2");
 }
 
 }  // namespace
