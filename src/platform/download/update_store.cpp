@@ -1,9 +1,8 @@
 #include "platform/download/update_store.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <iterator>
 #include <set>
+#include <string_view>
 
 #include "platform/log.h"
 #include "platform/services/files.h"
@@ -42,6 +41,14 @@ std::vector<fs::path> FilesIn(const fs::path& folder, bool deep) {
             files.push_back(each->path());
     }
     return files;
+}
+
+// Earlier builds named the draft of the record after it, with a dot and six letters more. Nothing else of
+// that name lies beside the record.
+bool IsUnmarkedDraft(std::string_view name, std::string_view recordName) {
+    constexpr std::size_t kLetters = 6;
+    return name.size() == recordName.size() + 1 + kLetters && name.starts_with(recordName) &&
+           name[recordName.size()] == '.';
 }
 
 // An empty folder where a later version puts a file would stop its install.
@@ -98,9 +105,13 @@ bool UpdateStore::Install(const Manifest& wanted, const std::vector<Asset>& chan
 }
 
 void UpdateStore::Settle() const {
-    std::vector<fs::path> files = FilesIn(storagePath_, false);
-    std::ranges::move(FilesIn(waitingPath_, true), std::back_inserter(files));
-    for (const fs::path& file : files) {
+    const std::string recordName = fs::path(recordPath_).filename().native();
+    for (const fs::path& file : FilesIn(storagePath_, false)) {
+        const std::string name = file.filename().native();
+        std::error_code ignored;
+        if (IsDraft(name) || IsUnmarkedDraft(name, recordName)) fs::remove(file, ignored);
+    }
+    for (const fs::path& file : FilesIn(waitingPath_, true)) {
         std::error_code ignored;
         if (IsDraft(file.filename().native())) fs::remove(file, ignored);
     }

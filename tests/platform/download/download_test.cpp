@@ -293,6 +293,8 @@ TEST_F(Update, DraftsThatAKillCutOffAreRemovedAtTheNextStart) {
     ASSERT_EQ(RunToEnd(), kUpdateFinished);
     WriteAndBeKilled(home / "Resources/waiting/res/a");
     WriteAndBeKilled(home / "Resources/project.manifest");
+    // As earlier builds named the draft.
+    WriteFileAtomically(home / "Resources/project.manifest.Ab12Cd", "{");
 
     web.Serve("/manifest", "", 503);
     EXPECT_EQ(RunToEnd(), kManifestDownloadFailed);
