@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <malloc.h>
+
 #include "platform/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/resource_cache.h"
@@ -25,6 +27,11 @@ using Seconds = std::chrono::duration<float>;
 constexpr auto kFrameInterval = std::chrono::duration_cast<Clock::duration>(Seconds(kFrameSeconds));
 // After a longer stall, such as a suspended machine, the game goes on from where it was.
 constexpr float kLongestFrameSeconds = 1;
+
+// Once the game runs, blocks this large are mapped apart, so that freeing a picture's pixels gives them back.
+// Left to itself the allocator raises this bound to the largest block freed so far, and the pixels of the
+// pictures met at a table then fragment the heap. Start-up, which decodes many, is quicker without the bound.
+constexpr int kLargeBlockBytes = 256 * 1024;
 
 Engine* current = nullptr;
 std::atomic<bool> quitAsked = false;
@@ -155,7 +162,10 @@ void Engine::Draw() {
     if (!window || !(parts_->stage->IsDirty() || window->NeedsFrame())) return;
     window->Show(BuildFrame());
     parts_->stage->MarkDrawn();
-    if (!std::exchange(parts_->hasDrawn, true)) Log("The first frame is up");
+    if (!std::exchange(parts_->hasDrawn, true)) {
+        Log("The first frame is up");
+        mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    }
 }
 
 void Engine::Run() {
