@@ -28,6 +28,7 @@ namespace {
 using platform::Json;
 
 constexpr auto kPatience = std::chrono::seconds(30);
+constexpr double kTickSeconds = 0.01;
 
 // The stand-in in real time, on a thread of its own.
 class RunningServer {
@@ -44,14 +45,7 @@ public:
 
 private:
     void Serve() {
-        auto before = std::chrono::steady_clock::now();
-        while (!stopping_) {
-            server_.Wait(0.01);
-            const auto now = std::chrono::steady_clock::now();
-            server_.Advance(std::chrono::duration<double>(now - before).count());
-            before = now;
-            server_.Poll();
-        }
+        server_.Run([this] { return stopping_.load(); }, kTickSeconds);
     }
 
     standin::Server server_{{.keepsRequests = false}};

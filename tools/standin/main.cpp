@@ -1,6 +1,5 @@
 // tamberin-standin [--port N] [--seed N]: the stand-in server in real time, until it is told to stop.
 #include <charconv>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -38,17 +37,6 @@ std::optional<standin::Options> ParseArguments(std::span<char*> arguments) {
     return standin::Options{.port = port, .seed = seed, .keepsRequests = false, .startsTaiXiu = true};
 }
 
-void Serve(standin::Server& server) {
-    auto before = std::chrono::steady_clock::now();
-    while (!stopping) {
-        server.Wait(kTickSeconds);
-        const auto now = std::chrono::steady_clock::now();
-        server.Advance(std::chrono::duration<double>(now - before).count());
-        before = now;
-        server.Poll();
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,7 +51,7 @@ int main(int argc, char** argv) {
         standin::Server server(*options);
         fmt::print(stderr, "tamberin-standin: listening on 127.0.0.1:{}, seed {}\n", server.Port(),
                    options->seed);
-        Serve(server);
+        server.Run([] { return stopping != 0; }, kTickSeconds);
     } catch (const std::system_error& error) {
         fmt::print(stderr, "tamberin-standin: {}\n", error.what());
         return EXIT_FAILURE;

@@ -1,6 +1,7 @@
 #include "standin/server.h"
 
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
 #include <system_error>
 
@@ -63,6 +64,17 @@ void Server::Poll() {
         const Session& session = entry.second;
         return !session.IsOpen() && !session.account && &session != newest;
     });
+}
+
+void Server::Run(const std::function<bool()>& stopped, double tickSeconds) {
+    auto before = std::chrono::steady_clock::now();
+    while (!stopped()) {
+        Wait(tickSeconds);
+        const auto now = std::chrono::steady_clock::now();
+        Advance(std::chrono::duration<double>(now - before).count());
+        before = now;
+        Poll();
+    }
 }
 
 void Server::Wait(double seconds) const {

@@ -61,6 +61,8 @@ public:
     void Advance(double seconds) { clock.Advance(seconds); }
     // Sleeps until a client stirs, at most for `seconds` of real time.
     void Wait(double seconds) const;
+    // Serves in real time, waking at least every `tickSeconds`, until `stopped` says so.
+    void Run(const std::function<bool()>& stopped, double tickSeconds);
 
     // --- For features
 
