@@ -91,7 +91,9 @@ TEST_F(Slot, TheStakeIsThatOfTheLinesThatWereSent) {
     EnterScripted(2);
     for (const char* button : {"Button_6", "Button_66_0", "BtnClose", "Button_66_2", "BtnClose"}) Tap(button);
     EXPECT_EQ(TextOf("Text_1_2"), "10.000");
+    Driver().Sounds();
     Tap("Button_10");
+    EXPECT_THAT(Driver().Sounds(), ElementsAre("sound/click.mp3", "sound/Slot_Spin_Button.wav"));
     Wire request(272);
     EXPECT_THAT(Sent(), ElementsAre(EvenLines(request.Int(2))));
 
@@ -262,8 +264,12 @@ TEST_F(Slot, AScreenChangeThatTheServerForcesStillPaysTheWinsToCome) {
     Push(Answer({.wins = {50'000, 20'000}, .freeSpins = 1}));
     Animate(.3);
     ScriptTable(GameId::kTienLen, {1}, 0);
+    Driver().Sounds();
     Animate(kUntilStop);
     EXPECT_EQ(CLobby::Inst().me.gold, 1'048'000);
+    // Only the reels that start behind the table are heard.
+    EXPECT_THAT(Driver().Sounds(), ElementsAre("sound/Slot_Spin_Loop.wav", "sound/Slot_Spin_Loop.wav",
+                                               "sound/Slot_Spin_Loop.wav"));
 
     // Coming back before the free spin has stopped pays it at once.
     CGui::Inst().ShowSlotGame(1);

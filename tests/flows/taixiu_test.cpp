@@ -167,10 +167,12 @@ TEST_F(TaiXiu, InPeekModeTheResultWaitsUnderTheBowl) {
 TEST_F(TaiXiu, ClearShowsZeroAndClosingOffersOnlyABetThatCouldBePlaced) {
     OpenScripted(kBetting);
     Tap("Button_6");
+    EXPECT_EQ(TextOf("Text_4_1_0"), "0");
     for (const char* key : {"Button_8_3", "Button_8_3", "Button_8_7"}) Tap(key);
     EXPECT_EQ(TextOf(kTaiAmount), "5.200.000");
     Tap("tx_bg/Button_7");
     EXPECT_EQ(TextOf(kTaiAmount), "0");
+    EXPECT_EQ(TextOf("Text_4_1_0"), "Đặt cược");
 
     // Closing makes no minimum check: the server judges the bet.
     EnterAmount(99);

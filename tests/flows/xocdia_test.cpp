@@ -218,6 +218,20 @@ TEST_F(XocDia, ANewcomerDoesNotInheritTheBetsOfHisChair) {
     EXPECT_THAT(Chips(), ElementsAre(Not(kOtherSeat), kOtherSeat, kOtherSeat));
 }
 
+TEST_F(XocDia, TheChipsOfAPlayerWhoLeftGoHomeWhenHisDoorWins) {
+    OpenBetting();
+    Bet(kOther, kCodeChan, 1000);
+    Push(Wire(58).Int(kOther));
+    Push(PlayerJoins(777, 2));
+    Push(Wire(1753).Int(0, 0, 0, 0));
+    Animate(3.6);
+    const auto onChan = [](Vec2 chip) {
+        return chip.x >= 260 && chip.x <= 415 && chip.y >= 380 && chip.y <= 450;
+    };
+    EXPECT_THAT(Chips(), Not(Contains(testing::Truly(onChan))));
+    EXPECT_THAT(Chips(), ElementsAre(kOtherSeat, kOtherSeat));
+}
+
 TEST_F(XocDia, TheBackButtonHoldsTheBankerAndThoseWhoHaveBet) {
     ScriptTable(GameId::kXocDia, {}, 0, kBetting);
     EXPECT_FALSE(Shows("Đang chờ người chơi..."));

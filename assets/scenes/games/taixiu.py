@@ -2,7 +2,7 @@
 
 from art.games import floating, taixiu
 from kit import art, define, nodes, props, ui
-from kit.palette import BLACK, GOLD, NIGHT_DEEP, WHITE
+from kit.palette import BLACK, GOLD, MUTED, NIGHT_DEEP, WHITE
 from scenes.games.floating import clock, list_page, window
 from scenes.games.taixiu_pages import help_page, round_page, statistics_page
 
@@ -80,8 +80,14 @@ def _keys():
         panel("Panel_BTN", "Số khác", rows(quick, 126),
               ui.button("Button_8_4", "0 – 9", 599, 107.5, 100, 91, "quiet", size=24)),
         panel("Panel_NUM", "Chọn nhanh", pad_keys),
-        ui.button("Button_7", "Xóa", 255, 34, 152, 46, "quiet"),
-        ui.text("Text_4_1_0", "0", 0, 0, visible=False))
+        _clear_button())
+
+
+def _clear_button():
+    """Its own line, under the caption, says what a clear leaves to be bet."""
+    return ui.button("Button_7", "", 255, 34, 152, 46, "quiet").add(
+        ui.text("Caption", "Xóa", 76, 30, 18, shadow=ui.SHADOW),
+        ui.text("Text_4_1_0", "0", 76, 12, 14, MUTED, width=136))
 
 
 def _chat():

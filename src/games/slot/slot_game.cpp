@@ -66,7 +66,7 @@ CGrSlotGame::CGrSlotGame(Node& parent)
 }
 
 void CGrSlotGame::BindButtons() {
-    OnSilentTap(spinButton_, [this] { OnBtnQuayClick(); });
+    OnTap(spinButton_, [this] { OnBtnQuayClick(); });
     OnTap(autoOnButton_, [this] { OnBtnAutoOnClick(); });
     OnTap(autoOffButton_, [this] { SetAuto(false); });
     OnTap(backButton_, [this] { OnBtnBackClick(); });

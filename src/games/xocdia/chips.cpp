@@ -28,7 +28,8 @@ constexpr float kChipScale = .4f;
 constexpr float kBetSeconds = .2f;
 constexpr float kSettleSeconds = .5f;
 
-constexpr int kTagNoOwner = 99;
+// Plus the seat: the chips of a player who has left, once another sits in his chair.
+constexpr int kTagLeftBehind = 10;
 constexpr int kTagOutOfPlay = 100;
 
 // Doubling makes chips without bound, and by this many the doors are long buried.
@@ -41,6 +42,10 @@ Vec2 GetRanPoinPhinh(Door door) {
     };
     const Rect& area = kAreas[door];
     return {area.x + within(area.width), area.y + within(area.height)};
+}
+
+int SeatOf(const Node& chip) {
+    return chip.Tag() >= kTagLeftBehind ? chip.Tag() - kTagLeftBehind : chip.Tag();
 }
 
 void TakeOutOfPlay(Node& chip, Vec2 to, float seconds) {
@@ -79,7 +84,7 @@ bool CGrXocDiaChips::Cancel(int seat) {
 }
 
 void CGrXocDiaChips::Disown(int seat) {
-    for (Node* chip : OfSeat(seat)) chip->SetTag(kTagNoOwner);
+    for (Node* chip : OfSeat(seat)) chip->SetTag(kTagLeftBehind + seat);
 }
 
 bool CGrXocDiaChips::Refund(Door door) {
@@ -130,13 +135,8 @@ Node& CGrXocDiaChips::Throw(const Node& model, Vec2 from, Door door, float secon
 }
 
 bool CGrXocDiaChips::SendHome(const Chips& chips, float seconds) {
-    bool moved = false;
-    for (Node* chip : chips) {
-        if (chip->Tag() == kTagNoOwner) continue;
-        TakeOutOfPlay(*chip, seats_[chip->Tag()], seconds);
-        moved = true;
-    }
-    return moved;
+    for (Node* chip : chips) TakeOutOfPlay(*chip, seats_[SeatOf(*chip)], seconds);
+    return !chips.empty();
 }
 
 bool CGrXocDiaChips::IsCrowded(std::size_t limit) const {

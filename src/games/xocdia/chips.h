@@ -23,7 +23,7 @@ public:
     void Bet(int seat, int value, xocdia::Door door);
     bool Double(int seat);
     bool Cancel(int seat);
-    // The seat's chips stay in play, but whoever sits there now can neither move nor get them.
+    // The seat's chips stay in play and go home to the seat, but whoever sits there now cannot move them.
     void Disown(int seat);
 
     bool Refund(xocdia::Door door);
