@@ -11,6 +11,7 @@ using platform::Label;
 using platform::Node;
 using platform::Rect;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -104,6 +105,29 @@ TEST_F(SeatTest, EveryMarkAndActionHasItsPicture) {
     }
     for (std::size_t action = 0; action < kSeatActionCount; ++action) {
         EXPECT_GT(platform::Sprite(ImageOf(static_cast<SeatAction>(action))).Width(), 0) << action;
+    }
+}
+
+// A tap on a seat at a table that the server scripts.
+class SeatTap : public Flow {
+protected:
+    void TapSeat(int seat) { TapAt(CGui::Inst().GetClient(seat).Root().ToWorld({})); }
+};
+
+TEST_F(SeatTap, DoesNothingInTournamentMode) {
+    ScriptTable(GameId::kTienLen, {1}, 0);
+    for (const bool tournament : {true, false}) {
+        CGlobal::Inst().tournamentMode = tournament;
+        Services().TakeSounds();
+        TapSeat(1);
+        EXPECT_EQ(IsShown("ButtonKetBan"), !tournament);
+        TapAt({100, 100});  // off the menu, which closes it
+        Settle();
+        TapSeat(2);
+        EXPECT_EQ(Sent().size(), tournament ? 0U : 1U);
+        if (tournament) {
+            EXPECT_THAT(Services().TakeSounds(), IsEmpty());
+        }
     }
 }
 
