@@ -261,6 +261,13 @@ TEST_F(Phom, AWatcherSeesThePilesAndTheOpenedHandsButNoButtons) {
     EXPECT_EQ(Buttons(), "");
     Tell(AddCountedCards(Wire(618).Int(IdOf(0)), PhomCards("3c Th")));
     EXPECT_EQ(PositionOf("Th"), (Vec2{-342, -240}));
+
+    // He holds no hand to sort or play from.
+    Push(Wire(604).Int(IdOf(0)));
+    Animate(kDealSeconds);
+    EXPECT_EQ(BacksAt(0) + BacksAt(2), 19);
+    EXPECT_FALSE(IsShown("ButtonSort"));
+    EXPECT_EQ(Buttons(), "");
 }
 
 TEST_F(Phom, WildMessagesDoNoHarm) {

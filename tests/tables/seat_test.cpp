@@ -38,6 +38,7 @@ TEST_F(SeatTest, ShowsResultsWithASoundForTheLocalPlayerOnly) {
     Player(1).goldChange = -1500;
     Player(2).exp = CCommon::GetExpByLevel(3) + 1;
     Player(2).expGained = 1;
+    table.ShowLeftTurn(1);
     Sounds();
     for (int chair = 0; chair < 3; ++chair) table.ShowClientResult(Player(chair));
 
@@ -48,6 +49,7 @@ TEST_F(SeatTest, ShowsResultsWithASoundForTheLocalPlayerOnly) {
     EXPECT_EQ(ShownText(2, "MoneyChange"), "");
     EXPECT_EQ(ShownText(1, "LevelUp"), "");
     EXPECT_EQ(ShownText(2, "LevelUp"), "Lên cấp");
+    EXPECT_FALSE(Part(1, "TextLeft").IsShown());  // it would cover the face
 }
 
 TEST_F(SeatTest, APassDuringTheFadeOfTheLastOneStays) {
