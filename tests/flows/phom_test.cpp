@@ -1,5 +1,7 @@
 // Phỏm through taps. The local player sits on chair 1, so chairs 2, 3 and 0 are seats 1, 2 and 3.
 
+#include <sstream>
+
 #include <fmt/format.h>
 
 #include "core/state/lobby.h"
@@ -113,6 +115,31 @@ TEST_F(Phom, DrawingAndDiscardingTakeOneCardAtATime) {
     Moves(612, IdOf(2), "As");
     EXPECT_EQ(DarkFaces(), "As");
     EXPECT_EQ(PositionOf("As").y, 163);
+}
+
+// The full layout of a seat goes between two lines of the log; that of a meld laid down or a card sent does
+// not.
+TEST_F(Phom, OnlyTheFullLayoutOfASeatIsLogged) {
+    const auto layoutLines = [] {
+        std::istringstream log(testing::internal::GetCapturedStderr());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(log, line);) {
+            if (line.find("ArrangePhomCardHolder") != std::string::npos) lines.push_back(line);
+        }
+        return lines;
+    };
+    StartRound();
+    testing::internal::CaptureStderr();
+    Moves(608, kMyId, "Kd");
+    EXPECT_THAT(layoutLines(), ElementsAre("Start ArrangePhomCardHolder -----------------",
+                                           "Stop ArrangePhomCardHolder +++++++++++++++++++++++"));
+
+    testing::internal::CaptureStderr();
+    Tell(AddMarked(Wire(616).Int(kMyId, 0, 0), "4h 5h 6h", "000"));
+    Tell(Wire(620).Int(kMyId, IdOf(0), 8, 1, 0));
+    EXPECT_THAT(layoutLines(), IsEmpty());
+    EXPECT_EQ(FacesAt(0, CardPlace::kMeld), "4h 5h 6h");
+    EXPECT_EQ(FacesAt(3, CardPlace::kMeld), "8c");
 }
 
 TEST_F(Phom, AnEatenCardIsPaidForAndHoldsItsMeldInTheHand) {
@@ -234,6 +261,13 @@ TEST_F(Phom, AWatcherSeesThePilesAndTheOpenedHandsButNoButtons) {
     EXPECT_EQ(Buttons(), "");
     Tell(AddCountedCards(Wire(618).Int(IdOf(0)), PhomCards("3c Th")));
     EXPECT_EQ(PositionOf("Th"), (Vec2{-342, -240}));
+
+    // He holds no hand to sort or play from.
+    Push(Wire(604).Int(IdOf(0)));
+    Animate(kDealSeconds);
+    EXPECT_EQ(BacksAt(0) + BacksAt(2), 19);
+    EXPECT_FALSE(IsShown("ButtonSort"));
+    EXPECT_EQ(Buttons(), "");
 }
 
 TEST_F(Phom, WildMessagesDoNoHarm) {

@@ -11,6 +11,7 @@ using platform::Label;
 using platform::Node;
 using platform::Rect;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -37,6 +38,7 @@ TEST_F(SeatTest, ShowsResultsWithASoundForTheLocalPlayerOnly) {
     Player(1).goldChange = -1500;
     Player(2).exp = CCommon::GetExpByLevel(3) + 1;
     Player(2).expGained = 1;
+    table.ShowLeftTurn(1);
     Sounds();
     for (int chair = 0; chair < 3; ++chair) table.ShowClientResult(Player(chair));
 
@@ -47,6 +49,7 @@ TEST_F(SeatTest, ShowsResultsWithASoundForTheLocalPlayerOnly) {
     EXPECT_EQ(ShownText(2, "MoneyChange"), "");
     EXPECT_EQ(ShownText(1, "LevelUp"), "");
     EXPECT_EQ(ShownText(2, "LevelUp"), "Lên cấp");
+    EXPECT_FALSE(Part(1, "TextLeft").IsShown());  // it would cover the face
 }
 
 TEST_F(SeatTest, APassDuringTheFadeOfTheLastOneStays) {
@@ -104,6 +107,29 @@ TEST_F(SeatTest, EveryMarkAndActionHasItsPicture) {
     }
     for (std::size_t action = 0; action < kSeatActionCount; ++action) {
         EXPECT_GT(platform::Sprite(ImageOf(static_cast<SeatAction>(action))).Width(), 0) << action;
+    }
+}
+
+// A tap on a seat at a table that the server scripts.
+class SeatTap : public Flow {
+protected:
+    void TapSeat(int seat) { TapAt(CGui::Inst().GetClient(seat).Root().ToWorld({})); }
+};
+
+TEST_F(SeatTap, DoesNothingInTournamentMode) {
+    ScriptTable(GameId::kTienLen, {1}, 0);
+    for (const bool tournament : {true, false}) {
+        CGlobal::Inst().tournamentMode = tournament;
+        Services().TakeSounds();
+        TapSeat(1);
+        EXPECT_EQ(IsShown("ButtonKetBan"), !tournament);
+        TapAt({100, 100});  // off the menu, which closes it
+        Settle();
+        TapSeat(2);
+        EXPECT_EQ(Sent().size(), tournament ? 0U : 1U);
+        if (tournament) {
+            EXPECT_THAT(Services().TakeSounds(), IsEmpty());
+        }
     }
 }
 

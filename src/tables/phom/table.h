@@ -41,8 +41,10 @@ public:
     void TalaContributeCard(const CGameClient& sender, const CGameClient& receiver, CCard card);
     void TalaOpenCard(const CGameClient& player);
 
-    // Lays out all of the player's cards.
+    // Lays out all of the player's cards, between two lines in the log.
     void ArrangePhomCardHolder(const CGameClient& player);
+    // The same without the log lines, for melds laid down and cards sent.
+    void ArrangePhomCardHolder1(const CGameClient& player);
     // Lays out the local player's hand, in front of everything else.
     void ArrangeHoldCard();
     // Raises the selected cards of his hand, and lowers the others.

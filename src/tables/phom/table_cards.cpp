@@ -168,14 +168,14 @@ void CGrPhom::TalaMoveCardDown(const CGameClient& from, const CGameClient& to) {
 void CGrPhom::TalaDownCard(const CGameClient& player, const CPhomCardSet& cards) {
     const int seat = Game().SeatOf(player);
     for (const CPhomCard& card : cards) TakeFromHand(card, seat, kAnchors[seat].hold, CardPlace::kMeld);
-    ArrangePhomCardHolder(player);
+    ArrangePhomCardHolder1(player);
 }
 
 void CGrPhom::TalaContributeCard(const CGameClient& sender, const CGameClient& receiver, CCard card) {
     const int seat = Game().SeatOf(sender);
     TakeFromHand(card, seat, kAnchors[seat].hold, CardPlace::kMeld);
-    ArrangePhomCardHolder(sender);
-    ArrangePhomCardHolder(receiver);
+    ArrangePhomCardHolder1(sender);
+    ArrangePhomCardHolder1(receiver);
 }
 
 // The local player's hand is open already, and the eaten cards of the others are too.
@@ -210,6 +210,12 @@ void CGrPhom::BringSideHandsForward() {
 // --- Layouts
 
 void CGrPhom::ArrangePhomCardHolder(const CGameClient& player) {
+    platform::Log("Start ArrangePhomCardHolder -----------------");
+    ArrangePhomCardHolder1(player);
+    platform::Log("Stop ArrangePhomCardHolder +++++++++++++++++++++++");
+}
+
+void CGrPhom::ArrangePhomCardHolder1(const CGameClient& player) {
     const int seat = Game().SeatOf(player);
     const CPhomClient& cards = Game().CardsOf(player);
     if (!IsMySeat(seat)) ArrangeHiddenHand(player);

@@ -111,10 +111,12 @@ void CGrClient::CreateMarks() {
     }
 }
 
-// An empty seat offers to invite somebody, and another player's opens his menu.
+// An empty seat offers to invite somebody, and another player's opens his menu. At a tournament table, where
+// the server seats the players, a tap does nothing.
 void CGrClient::OnButtonClick() const {
-    CGameLogic* table = CGlobal::Inst().Logic();
-    if (!table || !table->IsPlaying() || CGlobal::Inst().IsReviewMode()) return;
+    const CGlobal& global = CGlobal::Inst();
+    CGameLogic* table = global.Logic();
+    if (!table || !table->IsPlaying() || global.IsReviewMode() || global.tournamentMode) return;
     CSound::PlaySound("sound/click.mp3");
     if (!userId_) {
         CGui::Inst().ShowPopupLoading("Đang tải");
