@@ -113,7 +113,8 @@ TEST_F(Social, TopListsOfferFriendshipOnlyWithOthersWhoAreOnline) {
         testing::internal::CaptureStderr();
         Push(AddTopRow(AddTopRow(AddTopRow(list, kMyId, true), 8, false), 9, true));
         // The log names the kind that the server sent, not the tab that it picked.
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(fmt::format("Type = {}\n", kind)));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr(fmt::format("Type = {}\n", kind)));
         if (kind == 0) byGold = CenterOf("ScrollView1");
         EXPECT_EQ(TextOf("Button0/TextGold"), value);
         EXPECT_FALSE(IsEnabled("Button0/ButtonAdd") || IsEnabled("Button1/ButtonAdd"));
