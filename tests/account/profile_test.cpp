@@ -216,6 +216,18 @@ TEST_F(SettingsPopup, EachSwitchIsStoredAndSurvivesARestart) {
     }
 }
 
+TEST_F(SettingsPopup, OpensOverTheProfileAndLogsOutFromIt) {
+    LogIn();
+    Tap("LobbyAvatar/Panel1");
+    Tap("Page/ButtonSetting");
+    Tap("ButtonClose");
+    EXPECT_TRUE(IsShown("Button_ThongTin"));
+    Tap("Page/ButtonSetting");
+    Tap("ButtonDangXuat");
+    EXPECT_TRUE(IsShown("ButtonLogin"));
+    EXPECT_FALSE(IsShown("Button_ThongTin"));
+}
+
 TEST_F(SettingsPopup, LogsOutFromATable) {
     JoinTable(GameId::kTienLen);
     Tap("ButtonSetting");

@@ -110,7 +110,11 @@ TEST_F(Social, TopListsOfferFriendshipOnlyWithOthersWhoAreOnline) {
     platform::Vec2 byGold;
     for (const auto& [kind, value] : {std::pair(0, "1.234.567 Xu"), std::pair(7, "Level 2")}) {
         Wire list = Wire(31).Int(kind, 3);
+        testing::internal::CaptureStderr();
         Push(AddTopRow(AddTopRow(AddTopRow(list, kMyId, true), 8, false), 9, true));
+        // The log names the kind that the server sent, not the tab that it picked.
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr(fmt::format("Type = {}\n", kind)));
         if (kind == 0) byGold = CenterOf("ScrollView1");
         EXPECT_EQ(TextOf("Button0/TextGold"), value);
         EXPECT_FALSE(IsEnabled("Button0/ButtonAdd") || IsEnabled("Button1/ButtonAdd"));

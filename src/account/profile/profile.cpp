@@ -12,6 +12,7 @@
 #include "platform/scene/label.h"
 #include "platform/widgets/widget.h"
 #include "ui/gui.h"
+#include "ui/popups/popups.h"
 #include "ui/widgets/add_scene.h"
 #include "ui/widgets/tap.h"
 
@@ -65,6 +66,7 @@ CGrLobbyProfile::CGrLobbyProfile(Node& parent)
 
 void CGrLobbyProfile::BindButtons() {
     OnTap(root_.Get<Widget>("ButtonBack"), [this] { Hide(); });
+    OnTap(root_.Get<Widget>("ButtonSetting"), [] { CGui::Inst().Popups().ShowPopupSetting(); });
     OnTap(infoTab_, [this] { Show(); });
     OnTap(achievementsTab_, [this] { OnButtonArchiementClick(); });
     OnTap(info_.Get<Widget>("ButtonPassword"), [this] { OnButtonBorderClick(); });

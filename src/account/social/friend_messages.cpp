@@ -59,9 +59,9 @@ void CPacketHandler::ProcessUserLobby(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessTopUsers(CPacket& packet) {
-    const int tab = packet.ReadInt() == kTopByGold ? kTopByGold : kTopByLevel;
+    const int kind = packet.ReadInt();
     CGui::Inst().HidePopups();
-    CGui::Inst().Account().top.Show(tab, ReadTopUsers(packet));
+    CGui::Inst().Account().top.Show(kind, ReadTopUsers(packet));
 }
 
 void CPacketHandler::ProcessAddFriend(CPacket& packet) {

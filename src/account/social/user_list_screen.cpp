@@ -27,7 +27,7 @@ CGrUserListScreen::CGrUserListScreen(Node& parent, const Layout& layout)
 
 void CGrUserListScreen::Show(int tab, std::vector<CFriend> users) {
     if (logsTab_) platform::Log("Type = {}", tab);
-    tab_ = tab;
+    tab_ = tab == 0 ? 0 : 1;
     users_ = std::move(users);
     root_.SetVisible(true);
     UpdateInfo();

@@ -19,7 +19,7 @@ public:
     CGrUserListScreen(const CGrUserListScreen&) = delete;
     CGrUserListScreen& operator=(const CGrUserListScreen&) = delete;
 
-    // The tab is 0 or 1.
+    // Tab 0 is the first; any other value is the second, since the top lists take the server's list kind.
     void Show(int tab, std::vector<CFriend> users);
     void Hide();
 
