@@ -320,6 +320,14 @@ TEST_F(Chan, AFalseWinAndADrawAreShownUntilTheNextRound) {
     EXPECT_FALSE(IsShown("ResultBoard"));
     SetStage(0);
     EXPECT_FALSE(IsShown("CentreBoard") || IsShown("ChanCard") || IsShown("ButtonXemNoc"));
+
+    // A drawn round reveals no stock, and shows nothing of the last one's.
+    Push(AddCounted(Wire(1201).Int(IdOf(0)), kWaitingHand));
+    SetStage(4);
+    Draws(IdOf(2), "9s1");
+    SetStage(5);
+    Tap("ButtonXemNoc");
+    EXPECT_FALSE(IsShown("StockView/CHAN_CARD_6_2"));
 }
 
 TEST_F(Chan, TheDeclarationPanelSlidesAsideAndDoesNotOutliveItsRound) {

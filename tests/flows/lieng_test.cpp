@@ -258,27 +258,35 @@ TEST_F(Lieng, EachKindOfResultShowsTheNewMoney) {
 
 TEST_F(Lieng, RejoiningRestoresEachStage) {
     // `flag` is "opened" during the squeeze, and "folded" later.
-    const auto rejoin = [&](int stage, std::optional<int> flag = {}) {
+    const auto rejoin = [&](int stage, std::optional<int> flag = {}, double myMoney = 97'000) {
         SitDown();
+        EXPECT_TRUE(IsShown("StartCountdown"));
         Wire snapshot(34);
         snapshot.Int(stage, 10, 3);
         if (stage == 7) snapshot.Int(kMyId);
         snapshot.Double(9000);
         for (const int userId : {kGone, kMyId, kRight}) {
-            AddStake(snapshot, userId, 97'000, 3000).Int(/*in the hand*/ stage != 8 || userId != kMyId);
+            AddStake(snapshot, userId, userId == kMyId ? myMoney : 97'000, 3000)
+                .Int(/*in the hand*/ stage != 8 || userId != kMyId);
             if (flag) snapshot.Int(*flag);
             if (userId == kMyId || stage == 8) AddHand(snapshot, userId == kMyId ? kHand : "Js Qc Qh");
         }
         Push(stage == 7 ? snapshot.Int(1, 0).Double(0).Double(9000).Int(1).Double(0) : snapshot);
         EXPECT_EQ(TextOf("TextTotal"), "9.000") << stage;
         EXPECT_EQ(TextOf("TextBet1"), "3.000") << stage;
-        EXPECT_EQ(SeatText(0, "TextGold"), "97.000") << stage;
+        EXPECT_EQ(SeatText(1, "TextGold"), "97.000") << stage;
+        EXPECT_FALSE(IsShown("StartCountdown")) << stage;
     };
-    for (const int stage : {2, 10}) {
+    for (const int stage : {10, 2}) {
         rejoin(stage);
         EXPECT_EQ(BacksAt(0) + BacksAt(1), 6);
         EXPECT_EQ(PositionOf("3d"), (Vec2{116, -160}));
     }
+    // No deal has run, and still the squeeze that follows the deal takes the cards.
+    SetStage(3);
+    DragCard("3d", {-200, 0});
+    DragCard("Ah", {200, 0});
+    EXPECT_THAT(Sent(), ElementsAre(Wire(1506)));
     rejoin(3, 1);
     EXPECT_EQ(PictureOf("Score0"), "text_lieng.png");
     rejoin(3, 0);
@@ -292,6 +300,9 @@ TEST_F(Lieng, RejoiningRestoresEachStage) {
     rejoin(7, 0);
     EXPECT_EQ(FacesAt(0), kHand);
     EXPECT_EQ(Controls(), "ButtonTheo ButtonBo ButtonTo");
+    // With no money left he calls by himself, and the rest of the snapshot still takes effect.
+    rejoin(7, 0, /*all in*/ 0);
+    EXPECT_THAT(Sent(), ElementsAre(Move(1)));
 
     rejoin(2);
     GiveTurn(kMyId, 0);

@@ -203,8 +203,12 @@ TEST_F(Phom, SuggestionsStayRaisedThroughLayingDownAndSending) {
 }
 
 TEST_F(Phom, RejoiningOffersTheButtonsOfTheTurn) {
-    for (const auto& [subStage, buttons] :
-         {std::pair{623, "Pick Eat"}, {622, "-Pick Put"}, {624, "Pick -Put"}, {617, ""}}) {
+    for (const auto& [subStage, buttons] : {std::pair{623, "Pick Eat"},
+                                            {622, "-Pick Put"},
+                                            {624, "Pick -Put"},
+                                            {625, "Down Send"},
+                                            {617, ""},
+                                            {620, ""}}) {
         SitDown(4);
         GiveTurn(IdOf(0), 622);  // leaves Draw and Put disabled
         SitDown(4);
@@ -212,7 +216,8 @@ TEST_F(Phom, RejoiningOffersTheButtonsOfTheTurn) {
         AddMarked(snapshot.Int(3, kMyId), "9h 9s 9c As", "1000").Int(0, 0);
         AddLaidBlock(snapshot, /*has left*/ 999, "2c", "Js Qs Ks");
         Tell(snapshot.Int(IdOf(2), 2, -1, -1, 0, 5, 0, 1, 0, 0).Int(kMyId, 15, subStage));
-        EXPECT_EQ(Buttons(), buttons);
+        EXPECT_EQ(Buttons(), buttons) << subStage;
+        EXPECT_EQ(IsShown("ButtonSort"), subStage != 617) << subStage;
         EXPECT_EQ(FacesAt(0), "As 9s 9c 9h");
         EXPECT_EQ(DarkFaces(), "9h 5s");
         EXPECT_EQ(BacksAt(0), 0);

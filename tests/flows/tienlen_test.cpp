@@ -1,6 +1,10 @@
 // Tiến Lên through taps. The local player sits on chair 1, so chairs 2, 3 and 0 are seats 1, 2 and 3.
 
+#include <type_traits>
+
+#include "core/state/global.h"
 #include "core/state/lobby.h"
+#include "rules/tienlen/game.h"
 #include "standin/table.h"
 #include "support/shedding_flow.h"
 
@@ -223,6 +227,21 @@ TEST_F(TienLen, WildMessagesDoNoHarm) {
     }
     StartRound();
     EXPECT_EQ(FacesAt(0), kHand);
+}
+
+TEST_F(TienLen, TheGamesOwnNamesAreTheCardsAndRecordsItKeeps) {
+    // The record that the rules object keeps of each chair, and the hand in it.
+    static_assert(std::is_same_v<CTLMNClient, CSheddingClient>);
+    static_assert(std::is_same_v<decltype(CTLMNClient::hand), CTLMNCardSet>);
+    static_assert(std::is_same_v<CTLMNCardSet::value_type, CTLMNCard>);
+
+    StartRound();
+    const auto* game = dynamic_cast<const CGameTLMN*>(CGlobal::Inst().Logic());
+    ASSERT_NE(game, nullptr);
+    const CTLMNCardSet& hand = game->HandOf(*game->me);
+    EXPECT_EQ(hand, Cards(kHand));
+    EXPECT_EQ(hand.GetLast(), (CTLMNCard{13, kSuitCo}));
+    EXPECT_EQ(tienlen::CheckValidCard(hand.Slice(2, 2)), tienlen::Combination::kPair);
 }
 
 TEST_F(TienLen, ANewcomerWatchesThenPlaysARoundAgainstTheStandInAndLeaves) {

@@ -218,8 +218,10 @@ TEST_F(XiTo, RejoiningRestoresEachStage) {
     EXPECT_EQ(BacksAt(1), 2);
     DragCard("Ks", {200, 0});
     EXPECT_THAT(Sent(), ElementsAre(Wire(411)));
+    // A squeeze that is over is not offered again.
     rejoin(Bettors(34, 11, kMyId, "As 9h Ac Ks Kh", "?? 7c 8c Tc Jc", 1));
     EXPECT_EQ(FacesAt(0), "As 9h Ac Ks Kh");
+    EXPECT_EQ(PositionOf("Kh"), (Vec2{174, -170}));
 }
 
 TEST_F(XiTo, AViewerSeesTheOpenCardsOfEachStageAndOnlyGreyedButtons) {

@@ -3,6 +3,10 @@
 #pragma once
 
 #include "rules/shared/shedding_game.h"
+#include "rules/tienlen/plays.h"
+
+// What Tiến Lên keeps of a chair is what every shedding game keeps.
+using CTLMNClient = CSheddingClient;
 
 class CGameTLMN : public CSheddingGame {
 public:
@@ -10,7 +14,7 @@ public:
 
     void OnReceive(CPacket& packet) override;
 
-    void RequestTLMNPutCard(const CCardSet& cards);
+    void RequestTLMNPutCard(const CTLMNCardSet& cards);
     void RequestTLMNLeftTurn();
 
     // On the local player's turn his hand is darkened but for the cards that can beat the table. A deal that

@@ -7,6 +7,10 @@
 
 #include "rules/shared/combinations.h"
 
+// Tiến Lên's cards are the shared ones: the three is 1, the ace 12 and the two 13.
+using CTLMNCard = CCard;
+using CTLMNCardSet = CCardSet;
+
 namespace tienlen {
 
 inline constexpr int kHandSize = 13;
