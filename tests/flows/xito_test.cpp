@@ -1,6 +1,7 @@
 // Xì Tố through taps and drags.
 
 #include "core/state/lobby.h"
+#include "platform/widgets/widget.h"
 #include "standin/table.h"
 #include "support/betting_flow.h"
 
@@ -56,11 +57,20 @@ protected:
         Push(AddOptions(Wire(407).Int(userId, 20), canCheck, raises));
     }
 
-    // The numbers of the enabled buttons.
+    // A greyed button takes touches all the same, so only its look tells.
+    bool IsLit(std::string_view button) {
+        const std::vector<const platform::Node*> shown = Driver().Nodes();
+        const auto topmost = std::ranges::find(shown.rbegin(), shown.rend(), button, &platform::Node::Name);
+        const auto* widget =
+            topmost != shown.rend() ? dynamic_cast<const platform::Widget*>(*topmost) : nullptr;
+        return widget && widget->IsBright();
+    }
+
+    // The numbers of the buttons that are not greyed.
     std::string Enabled() {
         std::string numbers;
         for (char number = '0'; number < '8'; ++number) {
-            if (IsEnabled(std::string("Button") + number)) numbers += number;
+            if (IsLit(std::string("Button") + number)) numbers += number;
         }
         return numbers;
     }
@@ -140,6 +150,25 @@ TEST_F(XiTo, TheButtonsFollowThePermissionsAndSendTheirCodes) {
     Push(AddStake(Wire(408).Int(1), kLeft).Double(3000));
     EXPECT_EQ(SeatText(4, "TextGold"), "99.000");
     EXPECT_TRUE(Shows("Theo: 0 Xu"));
+}
+
+TEST_F(XiTo, AGreyedButtonClicksAndSendsNothing) {
+    StartBetting();
+    const auto tapGreyed = [&](const char* button) {
+        Driver().Sounds();
+        Tap(button);
+        EXPECT_THAT(Driver().Sounds(), ElementsAre("sound/click.mp3")) << button;
+        EXPECT_THAT(Sent(), IsEmpty()) << button;
+    };
+    GiveTurn(kMyId, 0, "10000");
+    ASSERT_EQ(Enabled(), "123");
+    tapGreyed("Button0");
+    tapGreyed("Button7");
+    Tap("Button3");
+    EXPECT_THAT(Sent(), ElementsAre(Wire(409).Int(2)));
+    tapGreyed("Button3");
+    GiveTurn(kRight, 0, "11111");
+    tapGreyed("Button1");
 }
 
 TEST_F(XiTo, AHandRunsThroughTheSqueezeToTheShowdown) {
@@ -271,10 +300,9 @@ TEST_F(XiTo, ANewcomerPlaysAHandAgainstTheStandIn) {
     ASSERT_TRUE(PlayUntil([&] { return !IsShown("ProgressBar"); }));
 
     const auto isOver = [&] { return SeatShows(0, "MoneyChange"); };
-    while (PlayUntil([&] { return IsEnabled("Button3") || IsShown("ProgressBar") || isOver(); }) &&
-           !isOver()) {
-        if (IsEnabled("Button3")) {
-            Tap(IsEnabled("Button0") ? "Button0" : "Button2");
+    while (PlayUntil([&] { return IsLit("Button3") || IsShown("ProgressBar") || isOver(); }) && !isOver()) {
+        if (IsLit("Button3")) {
+            Tap(IsLit("Button0") ? "Button0" : "Button2");
         } else {
             Drag({568, 370}, {700, 370});
             EXPECT_THAT(Sent(), testing::Contains(Wire(411)));

@@ -96,7 +96,10 @@ CGrXiTo::CGrXiTo(platform::Node& parent)
 
     for (const Move& move : kMoves) {
         auto& button = Root().Get<platform::Widget>(fmt::format("Button{}", buttons_.size()));
-        OnTap(button, [code = move.code] { Game().RequestXiToCallBet(code); });
+        // A greyed button still takes its touch and clicks, but sends nothing.
+        OnTap(button, [&button, code = move.code] {
+            if (button.IsBright()) Game().RequestXiToCallBet(code);
+        });
         buttons_.push_back(&button);
     }
     for (const Vec2 position : kBets) {
@@ -141,7 +144,7 @@ void CGrXiTo::UpdateGoldBet(int seat, double amount) {
 void CGrXiTo::XiToSetBgButtonBet(std::span<const BetCode> allowed) {
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
         buttons_[index]->SetVisible(true);
-        buttons_[index]->SetAvailable(std::ranges::find(allowed, kMoves[index].code) != allowed.end());
+        buttons_[index]->SetBright(std::ranges::find(allowed, kMoves[index].code) != allowed.end());
     }
 }
 
