@@ -150,6 +150,18 @@ TEST_F(Avatars, EmptyingTheQueueDropsTheRunningDownload) {
     EXPECT_THAT(web.TakeRequests(), ElementsAre("/slow", "/png"));
 }
 
+TEST_F(Avatars, AnAddressIsLoggedWithoutItsQuery) {
+    const std::string path = "/png?token=abc123";
+    web.Serve(path, platform::MakeThumbnail(Jpeg(30, 40), 100));
+    testing::internal::CaptureStderr();
+    queue.Add(web.Url(path));
+    queue.Loop();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("Load " + web.Url("/png") + "\n"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("abc123")));
+    EXPECT_TRUE(AwaitPicture(path.c_str()));
+}
+
 TEST_F(Avatars, AFullQueueForgetsTheOldestButNotMine) {
     CLobby::Inst().me.avatarUrl = web.Url("/wide");
     queue.Add(web.Url("/wide"));

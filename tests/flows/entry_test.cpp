@@ -126,6 +126,23 @@ TEST_F(LoginScreen, APlainPasswordIsRemovedOnlyOnceTheProtectedStorageHasTakenIt
     EXPECT_TRUE(LoggedInAs("lan", "hoasen9"));
 }
 
+TEST_F(LoginScreen, UntilTheProtectedStorageAnswersTheFormIsEmptyAndOffersPlayNow) {
+    auto owned = std::make_unique<SlowCredentials>();
+    SlowCredentials& storage = *owned;
+    Relaunch([&](platform::Services& device) {
+        device.credentials = std::move(owned);
+        device.store.SetString("UserName", "lan");
+    });
+    Animate(1);
+    EXPECT_TRUE(IsShown("ButtonPlayNow"));
+    EXPECT_EQ(TextOf("FieldUserName"), "");
+
+    storage.answer("hoasen9");
+    Animate(0.1);
+    EXPECT_FALSE(IsShown("ButtonPlayNow"));
+    EXPECT_EQ(TextOf("FieldUserName"), "lan");
+}
+
 TEST_F(LoginScreen, ALateAnswerOfTheProtectedStorageDisturbsNoForm) {
     auto owned = std::make_unique<SlowCredentials>();
     SlowCredentials& storage = *owned;

@@ -51,6 +51,18 @@ TEST_F(AnyTable, LeavingEndsTheWaitAndTheRulesObject) {
     EXPECT_EQ(CGlobal::Inst().Logic(), nullptr);
 }
 
+TEST_F(AnyTable, MyOwnDepartureEndsTheTableEvenBeforeIHaveAChair) {
+    // Before my arrival, and after one on a chair that a table of four does not have.
+    for (const bool arrived : {false, true}) {
+        ScriptTable(GameId::kTienLen, {0}, 1);
+        Push(Wire(56).Int(0, static_cast<int>(GameId::kTienLen), 0, 6, 77, 0, 0).Double(1000).Int(0, 0, 0));
+        if (arrived) Push(PlayerJoins(kMyId, 9));
+        Push(Wire(58).Int(kMyId));
+        EXPECT_EQ(CGlobal::Inst().Logic(), nullptr) << arrived;
+        EXPECT_TRUE(IsShown("ButtonBack")) << arrived;
+    }
+}
+
 TEST_F(AnyTable, AKickMessageOutlivesTheTable) {
     ScriptTable(GameId::kTienLen, {0}, 1);
     Push(Wire(105).Int(kMyId, 3));

@@ -1,3 +1,4 @@
+#include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 #include "support/flow.h"
 #include "ui/gui.h"
@@ -84,6 +85,16 @@ TEST_F(SharedWidgets, ARollingNumberJumpsCloseAndRollsTheRestEvenBeyond32Bits) {
     number.SetNumber(1000);
     number.OnFrame();
     EXPECT_EQ(TextOf("Host/JackPot"), "1.099");
+}
+
+TEST_F(SharedWidgets, AMoneyChangeCastsASharpBlackShadowAndHasNoOutline) {
+    CBitmapText money(host);
+    money.Show("+500", MoneyStyle::kWon);
+    const platform::TextStyle& style = host.Get<platform::Label>("MoneyChange").Style();
+    EXPECT_EQ(style.size, 45);
+    EXPECT_EQ(style.shadowOffset, (platform::Vec2{2, -2}));
+    EXPECT_EQ(style.shadowColor, platform::kBlack);
+    EXPECT_EQ(style.outlineWidth, 0);
 }
 
 TEST_F(SharedWidgets, ANewMoneyChangeOutlastsTheFadeOfTheOneBefore) {

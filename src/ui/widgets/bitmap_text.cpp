@@ -8,7 +8,6 @@ namespace act = platform::act;
 namespace {
 
 constexpr float kFontSize = 45;
-constexpr float kOutlineWidth = 3;  // keeps the amount legible over cards and faces
 constexpr platform::Color kYellow{255, 255, 0};
 constexpr float kPulseScale = 1.5F;
 constexpr float kHalfPulseSeconds = 0.2F;
@@ -25,7 +24,6 @@ CBitmapText::CBitmapText(platform::Node& parent, platform::Vec2 position, int zO
     label_.SetName("MoneyChange");
     label_.SetZOrder(zOrder);
     label_.SetShadow(platform::kBlack);
-    label_.SetOutline(platform::kBlack, kOutlineWidth);
     Hide();
 }
 
