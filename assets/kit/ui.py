@@ -11,6 +11,7 @@ from kit.palette import BLACK, GOLD, MUTED, NIGHT_DEEP, TEXT, TONES, WHITE, alph
 
 CENTRE_X, CENTRE_Y = WIDTH // 2, HEIGHT // 2
 PAGE_BAR_HEIGHT = 76
+PAGE_BAR_INSET = 48  # from either end of a page's title bar to the centre of its button
 SHADOW = {"color": NIGHT_DEEP, "x": 0, "y": -1.5}
 
 _ANCHORS = {"left": (0, 0.5), "center": (0.5, 0.5), "right": (1, 0.5)}
@@ -141,10 +142,15 @@ def popup(name, title, width, height, close="ButtonClose", title_name="Title", x
     return frame.add(close and close_button(close, width - 14, height - 14, z=1))
 
 
+def page_bar_button(name, icon, x):
+    """A round button in a page's title bar, such as the back button at its left end."""
+    return icon_button(name, icon, x, HEIGHT - PAGE_BAR_HEIGHT / 2 + 1, 60)
+
+
 def page(name, title, back="ButtonBack", title_name="Title", **keys):
     """An opaque full-screen page that swallows touches, with a title bar and a back button (or None)."""
     middle = HEIGHT - PAGE_BAR_HEIGHT / 2
     return nodes.panel(name, 0, 0, WIDTH, HEIGHT, image=art.backdrop(), **{"touch": True} | keys).add(
         nodes.sprite("TitleBar", art.bar(height=PAGE_BAR_HEIGHT), CENTRE_X, middle, WIDTH, PAGE_BAR_HEIGHT),
         heading(title_name, title, CENTRE_X, middle + 1, 34),
-        back and icon_button(back, "back", 48, middle + 1, 60))
+        back and page_bar_button(back, "back", PAGE_BAR_INSET))

@@ -34,6 +34,17 @@ protected:
         Animate(0.1);
     }
 
+    // Starts again with a remembered user name, and a protected storage that answers only when the test says.
+    SlowCredentials& RelaunchWithSilentStorage(const std::string& userName) {
+        auto owned = std::make_unique<SlowCredentials>();
+        SlowCredentials& storage = *owned;
+        Relaunch([&](platform::Services& device) {
+            device.credentials = std::move(owned);
+            device.store.SetString("UserName", userName);
+        });
+        return storage;
+    }
+
     // The name and the password of the latest login request.
     testing::AssertionResult LoggedInAs(std::string_view userName, std::string_view password) {
         const std::vector<CPacket> logins = server.Requests(100);
@@ -127,12 +138,7 @@ TEST_F(LoginScreen, APlainPasswordIsRemovedOnlyOnceTheProtectedStorageHasTakenIt
 }
 
 TEST_F(LoginScreen, UntilTheProtectedStorageAnswersTheFormIsEmptyAndOffersPlayNow) {
-    auto owned = std::make_unique<SlowCredentials>();
-    SlowCredentials& storage = *owned;
-    Relaunch([&](platform::Services& device) {
-        device.credentials = std::move(owned);
-        device.store.SetString("UserName", "lan");
-    });
+    SlowCredentials& storage = RelaunchWithSilentStorage("lan");
     Animate(1);
     EXPECT_TRUE(IsShown("ButtonPlayNow"));
     EXPECT_EQ(TextOf("FieldUserName"), "");
@@ -144,12 +150,7 @@ TEST_F(LoginScreen, UntilTheProtectedStorageAnswersTheFormIsEmptyAndOffersPlayNo
 }
 
 TEST_F(LoginScreen, ALateAnswerOfTheProtectedStorageDisturbsNoForm) {
-    auto owned = std::make_unique<SlowCredentials>();
-    SlowCredentials& storage = *owned;
-    Relaunch([&](platform::Services& device) {
-        device.credentials = std::move(owned);
-        device.store.SetString("UserName", "lan");
-    });
+    SlowCredentials& storage = RelaunchWithSilentStorage("lan");
 
     Tap("ButtonRegister");
     storage.answer("hoasen9");

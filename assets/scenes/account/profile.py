@@ -95,7 +95,7 @@ def _settings():
 define.scene("LayerProfile.csb", ui.screen(
     # The settings, with the log-out, mirror the back button at the other end of the title bar.
     ui.page("Page", "Hồ sơ").add(
-        ui.icon_button("ButtonSetting", "settings", ui.WIDTH - 48, ui.HEIGHT - ui.PAGE_BAR_HEIGHT / 2 + 1, 60)),
+        ui.page_bar_button("ButtonSetting", "settings", ui.WIDTH - ui.PAGE_BAR_INSET)),
     nodes.node("Sprite_ThongTin").add(_summary(), _details()),
     nodes.node("Sprite_ThanhTich", visible=False).add(_achievements()),
     ui.tab("Button_ThongTin", "Thông tin", 450, TABS_Y, 226),
