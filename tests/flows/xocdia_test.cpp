@@ -100,6 +100,13 @@ TEST_F(XocDia, ANewcomerBetsThenBanksAndHisGoldAgreesWithTheServers) {
     EXPECT_EQ(SeatGold(0), ServersGold());
 }
 
+TEST_F(XocDia, TheStartCountdownAnnouncesTheNewRound) {
+    OpenBetting();
+    CGui::Inst().ShowTimeStart();
+    EXPECT_TRUE(IsShown("StartCountdown"));
+    EXPECT_TRUE(Shows("Ván mới chuẩn bị bắt đầu"));
+}
+
 TEST_F(XocDia, ARejoinBringsBackTheStakesWithoutChips) {
     JoinTable(GameId::kXocDia);
     AwaitStage(kBetting);
