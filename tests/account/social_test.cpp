@@ -14,8 +14,10 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class Social : public Flow {
 protected:
@@ -117,6 +119,9 @@ TEST_F(Social, TopListsOfferFriendshipOnlyWithOthersWhoAreOnline) {
                     testing::HasSubstr(fmt::format("Type = {}\n", kind)));
         if (kind == 0) byGold = CenterOf("ScrollView1");
         EXPECT_EQ(TextOf("Button0/TextGold"), value);
+        // The order of the rows ranks the players. A row holds no place of its own.
+        EXPECT_THAT(Driver().Texts(), Not(Contains("1")));
+        EXPECT_FALSE(IsShown("Button0/Medal1"));
         EXPECT_FALSE(IsEnabled("Button0/ButtonAdd") || IsEnabled("Button1/ButtonAdd"));
         Tap("Button2/ButtonAdd");
         EXPECT_THAT(Sent(), ElementsAre(Wire(11).Int(9)));

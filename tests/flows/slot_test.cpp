@@ -1,11 +1,13 @@
 // The slot machine: a visit against the stand-in, and scripted spins for the rest.
 
 #include "core/state/lobby.h"
+#include "platform/scene/node.h"
 #include "support/mini_game_flow.h"
 #include "ui/gui.h"
 
 namespace {
 
+using platform::Vec2;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -278,6 +280,25 @@ TEST_F(Slot, AScreenChangeThatTheServerForcesStillPaysTheWinsToCome) {
     EXPECT_EQ(Gold(), "1.068.000");
     EXPECT_TRUE(IsEnabled("Button_10") && IsShown("Button_7"));
     EXPECT_EQ(server.Requests(272).size(), spins);
+}
+
+TEST_F(Slot, AJackpotBehindAnotherScreenStillShowsItsEffect) {
+    EnterScripted(1);
+    Push(Answer({.wins = {500'000}, .kind = 1}));
+    Animate(.3);
+    ScriptTable(GameId::kTienLen, {1}, 0);
+    Animate(kUntilStop);
+    EXPECT_TRUE(IsShown("WinEffect3"));
+}
+
+TEST_F(Slot, OnlyTheLastOfTheThreeJackpotsShows) {
+    EnterScripted(0);
+    std::vector<std::pair<Vec2, bool>> numbers;
+    for (const auto& number : CGui::Inst().Root().Get("Panel_Text").Children())
+        numbers.emplace_back(number->Position(), number->IsVisible());
+    EXPECT_THAT(numbers, ElementsAre(std::pair(Vec2{-268, 285}, false), std::pair(Vec2{12, 285}, false),
+                                     std::pair(Vec2{252, 287}, true),
+                                     /*the big win*/ std::pair(Vec2{0, -170}, false)));
 }
 
 TEST_F(Slot, TheGambleEndsWithTheThirdDoubling) {

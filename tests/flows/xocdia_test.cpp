@@ -14,6 +14,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
 constexpr int kBetting = 6;
@@ -100,6 +101,13 @@ TEST_F(XocDia, ANewcomerBetsThenBanksAndHisGoldAgreesWithTheServers) {
     EXPECT_EQ(SeatGold(0), ServersGold());
 }
 
+TEST_F(XocDia, TheStartCountdownAnnouncesTheNewRound) {
+    OpenBetting();
+    CGui::Inst().ShowTimeStart();
+    EXPECT_TRUE(IsShown("StartCountdown"));
+    EXPECT_TRUE(Shows("Ván mới chuẩn bị bắt đầu"));
+}
+
 TEST_F(XocDia, ARejoinBringsBackTheStakesWithoutChips) {
     JoinTable(GameId::kXocDia);
     AwaitStage(kBetting);
@@ -125,7 +133,8 @@ TEST_F(XocDia, EachDoorSendsItsCodeUpToWhatBothSidesCanPay) {
     Tap("Button_16");
     EXPECT_THAT(Sent(), ElementsAre(Wire(1759)));
 
-    Bet(kMyId, /*no door*/ 9, 1, 1999, 25'999);
+    Bet(kMyId, /*no door*/ 9, 1000, 1999, 25'999);
+    EXPECT_THAT(Chips(), SizeIs(1));  // the one on 4Xanh
     const std::pair<const char*, const char*> refusals[] = {{"Button_3", "Chương không đủ tiền cược"},
                                                             {"Layer/Button_1", "Bạn không đủ tiền cược"},
                                                             {"Button_16", "Chương không đủ tiền cược"}};
@@ -283,6 +292,9 @@ TEST_F(XocDia, EndlessDoublingLeavesABoundedHeap) {
     }
     EXPECT_EQ(TextOf("Text_5_0"), "16.777.216.000");
     EXPECT_LE(Chips().size(), 1000U);
+    Driver().Sounds();
+    Push(Wire(1759).Int(kMyId).Double(1).Double(1));
+    EXPECT_THAT(Driver().Sounds(), Contains("sound/GetNcoin.mp3"));  // it still counts
 }
 
 }  // namespace

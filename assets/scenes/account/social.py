@@ -30,11 +30,9 @@ def _friend_row(*action):
 
 
 def _top_row():
-    """The code shows the medal of the row's place, where there is one."""
+    """Every row is a copy of this one, so it carries no place of its own: the order of the rows ranks them."""
     return row(_WIDTH, 80,
-               ui.heading("stt", "", 54, 0, 28),
-               [nodes.sprite(f"Medal{place}", art.medal(str(place), 62, tone), 54, 0, visible=False)
-                for place, tone in enumerate(("gold", "ivory", "orange"), 1)],
+               nodes.sprite("Portrait", art.icon_button("user", 58), 54, 0),
                ui.text("TextName", "", 104, 0, 25, align="left", width=290),
                ui.money("TextGold", "", 630, 0, 23, align="right", width=220),
                _actions("ButtonAdd", "invite", "green"))
@@ -80,6 +78,6 @@ define.scene("LayerFriend.csb", _page(
     {"Người chơi": 156, "Danh hiệu": 540}, "Chưa có ai trong danh sách", "friends"))
 define.scene("LayerTop.csb", _page(
     "Xếp hạng", ("Top đại gia", "Top cao thủ"), (_top_row(), _top_row()),
-    {"Hạng": 54, "Người chơi": 170, "Thành tích": 580}, "Bảng xếp hạng còn trống", "trophy"))
+    {"Người chơi": 156, "Thành tích": 580}, "Bảng xếp hạng còn trống", "trophy"))
 define.scene("LayerPopupInvite.csb", _invite())
 define.scene("LayerPopupUserMenu.csb", _user_menu())

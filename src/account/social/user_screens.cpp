@@ -119,10 +119,6 @@ void CGrTop::RequestList(int tab) {
 }
 
 void CGrTop::FillRow(Node& row, const CFriend& user) {
-    const int place = row.Tag() + 1;
-    if (auto* number = row.Find<Label>("stt")) number->SetText(std::to_string(place));
-    if (Node* medal = row.Find(fmt::format("Medal{}", place))) medal->SetVisible(true);
-
     row.Get<Label>("TextGold")
         .SetText(tab_ == kTopByGold ? CCommon::GoldFormat(user.gold) + " Xu"
                                     : fmt::format("Level {}", CCommon::GetLevelByExp(user.exp)));

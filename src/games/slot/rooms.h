@@ -7,7 +7,8 @@ namespace slot {
 
 inline constexpr int kTrialRoom = 0;
 inline constexpr int kRoomCount = 4;
-inline constexpr double kTrialJackpot = 50'000'000;
+// Those of rooms 1 to 3, fixed.
+inline constexpr std::array<double, kRoomCount - 1> kTrialJackpots{500'000, 5'000'000, 50'000'000};
 
 constexpr double LineBet(int room) {
     return std::array<double, kRoomCount>{10'000, 100, 1'000, 10'000}.at(room);

@@ -25,10 +25,17 @@ using platform::Widget;
 namespace {
 
 constexpr Vec2 kJackpotPos{252, 287};
+constexpr float kJackpotsMadeX = -268;
+constexpr float kJackpotsMadeY = 285;
+constexpr float kJackpotsPitch = 280;
 constexpr Vec2 kBigWinPos{0, -170};
 constexpr float kBigWinScale = 2;
 constexpr Vec2 kFirstReelPos{70, 195};
 constexpr Vec2 kReelPitch{141, 0};
+
+Vec2 JackpotMadeAt(int index) {
+    return {kJackpotsMadeX + kJackpotsPitch * static_cast<float>(index), kJackpotsMadeY};
+}
 
 }  // namespace
 
@@ -46,7 +53,9 @@ CGrSlotGame::CGrSlotGame(Node& parent)
       linePictures_(root_->Get("Panel_Line")),
       jackpotBanner_(root_->Get("Sprite_daphu")),
       bigWinBanner_(root_->Get("Sprite_thanglon")),
-      jackpot_(root_->Get("Panel_Text"), kJackpotPos),
+      jackpots_{CGrText(root_->Get("Panel_Text"), JackpotMadeAt(0)),
+                CGrText(root_->Get("Panel_Text"), JackpotMadeAt(1)),
+                CGrText(root_->Get("Panel_Text"), JackpotMadeAt(2))},
       bigWin_(root_->Get("Panel_Text"), kBigWinPos),
       lines_(root_->Get("Panel_SelectLine"), [this] { ShowLinesAndStake(); }),
       chests_(*root_, [this](double amount) { Credit(amount); }),
@@ -57,6 +66,9 @@ CGrSlotGame::CGrSlotGame(Node& parent)
         const Vec2 home = kFirstReelPos + kReelPitch * static_cast<float>(reel);
         reels_[reel] = std::make_unique<CGrSlotColumn>(root_->Get("Panel_3"), home);
     }
+    for (CGrText& jackpot : jackpots_) jackpot.Hide();
+    RoomJackpot().Root().SetPosition(kJackpotPos);
+    RoomJackpot().Show();
     bigWin_.SetAlignCenter();
     bigWin_.Root().SetScale(kBigWinScale);
     BindButtons();
@@ -89,8 +101,9 @@ void CGrSlotGame::Show(int room) {
     lines_.Reset();
     for (const auto& reel : reels_) reel->Show();
 
-    jackpot_.Reset();
-    if (IsTrial()) jackpot_.SetNumber(slot::kTrialJackpot);
+    ResetJackpot();
+    for (std::size_t index = 0; IsTrial() && index < jackpots_.size(); ++index)
+        jackpots_[index].SetNumber(slot::kTrialJackpots[index]);
     UpdateGold();
     ShowLinesAndStake();
     ShowFreeSpins(0);
@@ -116,8 +129,12 @@ void CGrSlotGame::UpdateGold() {
     root_->Get<Label>("Text_1").SetText(CCommon::GoldFormat(CLobby::Inst().me.gold));
 }
 
+void CGrSlotGame::ResetJackpot() {
+    for (CGrText& jackpot : jackpots_) jackpot.Reset();
+}
+
 void CGrSlotGame::SetJackpot(int room, double amount) {
-    if (room == room_) jackpot_.SetNumber(amount);
+    if (room == room_) RoomJackpot().SetNumber(amount);
 }
 
 void CGrSlotGame::SetFreeSpins(int count, std::span<const int> lineFlags) {

@@ -47,6 +47,8 @@ private:
     };
 
     bool IsTrial() const { return room_ == slot::kTrialRoom; }
+    CGrText& RoomJackpot() { return jackpots_.back(); }
+    void ResetJackpot();
     bool IsShown() const;
     double Stake() const { return lines_.Count() * slot::LineBet(room_); }
 
@@ -97,7 +99,8 @@ private:
     platform::Node& linePictures_;
     platform::Node& jackpotBanner_;
     platform::Node& bigWinBanner_;
-    CGrText jackpot_;
+    // One for each room that plays for Xu. Only the last shows, with the jackpot of the room on screen.
+    std::array<CGrText, slot::kRoomCount - 1> jackpots_;
     CGrText bigWin_;
     std::array<std::unique_ptr<CGrSlotColumn>, slot::kReelCount> reels_;
     CGrSlotLinePanel lines_;

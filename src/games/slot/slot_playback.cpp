@@ -45,7 +45,7 @@ void CGrSlotGame::PlaySpin(CSlotSpin spin) {
 }
 
 void CGrSlotGame::OnFrame(float dt) {
-    jackpot_.OnFrame();
+    for (CGrText& jackpot : jackpots_) jackpot.OnFrame();
     bigWin_.OnFrame();
     for (int reel = 0; reel < slot::kReelCount; ++reel) {
         if (!reels_[reel]->OnFrame(dt)) continue;
@@ -101,11 +101,8 @@ void CGrSlotGame::Celebrate() {
     PlaySound(isJackpot ? "sound/Slot_Mega_Win.mp3" : "sound/Slot_Big_Win.mp3");
     (isJackpot ? jackpotBanner_ : bigWinBanner_).SetVisible(true);
     bannerTimer_.Start(kBannerSeconds);
-    // It would cover whatever screen has taken the slot machine's place.
-    if (IsShown()) {
-        CGui::Inst().Popups().ShowPopupEffect(isJackpot ? WinEffect::kJackpot : WinEffect::kBig,
-                                              kEffectSeconds);
-    }
+    // Also over a screen that has taken the machine's place, since the win is the player's all the same.
+    CGui::Inst().Popups().ShowPopupEffect(isJackpot ? WinEffect::kJackpot : WinEffect::kBig, kEffectSeconds);
 }
 
 // Shows the winning line at the cursor for a while, or none once they have all had their turn.

@@ -128,6 +128,11 @@ void CGrXocDia::UpdateInGameClient(const CGameClient& player) {
     if (seat && player.banker) seat->ShowMark(SeatMark::kCrown);
 }
 
+void CGrXocDia::ShowTimeStart() {
+    CGrTable::ShowTimeStart();
+    ShowNoty("Ván mới chuẩn bị bắt đầu");
+}
+
 void CGrXocDia::SetShown(std::span<const char* const> names, bool shown) {
     for (const char* name : names) Root().Get(name).SetVisible(shown);
 }

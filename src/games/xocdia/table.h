@@ -23,6 +23,8 @@ public:
     void Clear() override;
     void OnFrame(float dt) override;
     void UpdateInGameClient(const CGameClient& player) override;
+    // The card tables' countdown, with the notice of the new round.
+    void ShowTimeStart();
 
     // On the table's own message line.
     void ShowNoty(const std::string& text);
