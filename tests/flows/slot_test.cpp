@@ -8,6 +8,7 @@
 namespace {
 
 using platform::Vec2;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -269,9 +270,9 @@ TEST_F(Slot, AScreenChangeThatTheServerForcesStillPaysTheWinsToCome) {
     Driver().Sounds();
     Animate(kUntilStop);
     EXPECT_EQ(CLobby::Inst().me.gold, 1'048'000);
-    // Only the reels that start behind the table are heard.
+    // Only the reels that start behind the table are heard, and the big win's fanfare with its effect.
     EXPECT_THAT(Driver().Sounds(), ElementsAre("sound/Slot_Spin_Loop.wav", "sound/Slot_Spin_Loop.wav",
-                                               "sound/Slot_Spin_Loop.wav"));
+                                               "sound/Slot_Spin_Loop.wav", "sound/Slot_Big_Win.mp3"));
 
     // Coming back before the free spin has stopped pays it at once.
     CGui::Inst().ShowSlotGame(1);
@@ -287,8 +288,10 @@ TEST_F(Slot, AJackpotBehindAnotherScreenStillShowsItsEffect) {
     Push(Answer({.wins = {500'000}, .kind = 1}));
     Animate(.3);
     ScriptTable(GameId::kTienLen, {1}, 0);
+    Driver().Sounds();
     Animate(kUntilStop);
     EXPECT_TRUE(IsShown("WinEffect3"));
+    EXPECT_THAT(Driver().Sounds(), Contains("sound/Slot_Mega_Win.mp3"));
 }
 
 TEST_F(Slot, OnlyTheLastOfTheThreeJackpotsShows) {

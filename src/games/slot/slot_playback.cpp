@@ -98,10 +98,11 @@ void CGrSlotGame::StartShowLine() {
 void CGrSlotGame::Celebrate() {
     const bool isJackpot = Result().isJackpot;
     if (!isJackpot && Result().win <= kBigWinLineBets * slot::LineBet(room_)) return;
-    PlaySound(isJackpot ? "sound/Slot_Mega_Win.mp3" : "sound/Slot_Big_Win.mp3");
     (isJackpot ? jackpotBanner_ : bigWinBanner_).SetVisible(true);
     bannerTimer_.Start(kBannerSeconds);
-    // Also over a screen that has taken the machine's place, since the win is the player's all the same.
+    // The effect and its fanfare come over a screen that has taken the machine's place too, since the win is
+    // the player's all the same.
+    CSound::PlaySound(isJackpot ? "sound/Slot_Mega_Win.mp3" : "sound/Slot_Big_Win.mp3");
     CGui::Inst().Popups().ShowPopupEffect(isJackpot ? WinEffect::kJackpot : WinEffect::kBig, kEffectSeconds);
 }
 
