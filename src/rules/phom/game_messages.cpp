@@ -158,7 +158,7 @@ void CPhomGame::ProcessTalaEatCard(CPacket& packet) {
     if (!previous || card.IsHidden()) return;
 
     CPhomCardSet& discards = clients_[*previous].discards;
-    if (!discards.IsEmpty()) discards.Pick(discards.Size() - 1);
+    discards.PickLast();
     AddToHand(*eater, {card, /*eaten=*/true});
     if (eater == me) UnselectAllCard();
     Table().TalaEatCard(*eater, *previous, card);
