@@ -182,8 +182,8 @@ void CPhomGame::ProcessTalaMoveCardDown(CPacket& packet) {
     const CGameClient* from = ReadPlayer(packet);
     const CGameClient* to = ReadPlayer(packet);
     const CCard card = ReadCard(packet);
-    if (!from || !to || !clients_[*from].discards.Remove(card)) return;
-    AddOnce(clients_[*to].discards, {card});
+    if (!from || !to) return;
+    if (clients_[*from].discards.Remove(card)) AddOnce(clients_[*to].discards, {card});
     Table().TalaMoveCardDown(*from, *to);
 }
 
