@@ -125,7 +125,7 @@ TEST_F(Chan, ANewcomerPlaysARoundFromTheRitualToTheResult) {
         const CChanCardSet hand = game.CardsOf(*game.me).hand;
         const CChanCard offered = game.CardToEat().value_or(CChanCard{});
         if (IsEnabled("ButtonDanh")) {
-            tapCard(hand.GetLast());
+            tapCard(*hand.GetLast());
             Tap("ButtonDanh");
         } else if (game.CheckCanU() == chan::WinCheck::kYes) {
             Tap("ButtonU");

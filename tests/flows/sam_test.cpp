@@ -1,5 +1,7 @@
 // Sâm through taps. The local player sits on chair 1, so chairs 2 and 0 are seats 1 and 4.
 
+#include "core/state/game_logic.h"
+#include "core/state/global.h"
 #include "standin/table.h"
 #include "support/shedding_flow.h"
 
@@ -157,10 +159,19 @@ TEST_F(Sam, AWatcherSeesTheDeclarationsButNoButtons) {
     EXPECT_FALSE(IsShown("ButtonSam") || IsShown("ButtonSort") || IsShown("ButtonPut"));
 }
 
+TEST_F(Sam, AWatcherOfThePlaySeesWhoseTimerRunsAndNamesNoTurnHolder) {
+    ScriptTable(GameId::kSam, {0, 2}, standin::kNoChair, 4);
+    Push(AddCards(Wire(242).Int(2, IdOf(0), 7, IdOf(2), 4).Int(1, IdOf(2)), Cards("9h")).Int(IdOf(0), 12));
+    EXPECT_TRUE(SeatShows(0, "TurnTimer"));
+    EXPECT_EQ(CGlobal::Inst().Logic()->turnHolder, nullptr);
+    GiveTurn(IdOf(2));
+    EXPECT_NE(CGlobal::Inst().Logic()->turnHolder, nullptr);
+}
+
 TEST_F(Sam, WildMessagesDoNoHarm) {
     for (const int myChair : {1, standin::kNoChair}) {
         ScriptTable(GameId::kSam, {0, 2}, myChair);
-        PushWildMessages({34, 242, 65, 1101, 1102, 1103, 1106, 1107, 1108, 1119},
+        PushWildMessages({34, 242, 65, 1100, 1101, 1102, 1103, 1106, 1107, 1108, 1119},
                          {"ButtonPut", "ButtonSort", "ButtonLeft", "ButtonSam"});
     }
     Deal();

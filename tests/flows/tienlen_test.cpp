@@ -185,6 +185,7 @@ TEST_F(TienLen, RejoiningOnMyTurnLetsMePlayAtOnce) {
     EXPECT_EQ(BacksAt(1), 5);
     EXPECT_EQ(PositionOf("9h"), (Vec2{0, 10}));
     EXPECT_TRUE(IsEnabled("ButtonLeft"));
+    EXPECT_TRUE(IsEnabled("ButtonSort"));  // no later turn would show it again
     TapCards("Js");
     Tap("ButtonPut");
     EXPECT_THAT(Sent(), ElementsAre(Wire(503).Int(1, 9, 0)));

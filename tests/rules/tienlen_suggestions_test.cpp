@@ -61,15 +61,22 @@ TEST(TienLenSuggestions, OnlyFourPairsAnswerFourTwos) {
     EXPECT_EQ(GetSuggestList(hand, Cards("2s 2c 2d 2h")), fourPairs);
 }
 
-TEST(TienLenSuggestions, PutTheHandBackInValueOrderUnlessSingleCardsWillDo) {
+TEST(TienLenSuggestions, PutTheHandBackInValueOrderWhateverLies) {
     const CCardSet grouped = Cards("Ks Kc 3s");
-    CCardSet hand = grouped;
-    EXPECT_EQ(GetSuggestList(hand, {}), grouped);
-    EXPECT_EQ(GetSuggestList(hand, Cards("9h")), Cards("Ks Kc"));
-    EXPECT_EQ(hand, grouped);
-
-    GetSuggestList(hand, Cards("9s 9h"));
-    EXPECT_EQ(hand, Cards("3s Ks Kc"));
+    const CCardSet inValueOrder = Cards("3s Ks Kc");
+    const struct {
+        CCardSet table;
+        CCardSet suggested;
+    } cases[] = {
+        {{}, inValueOrder},
+        {Cards("9h"), Cards("Ks Kc")},
+        {Cards("9s 9h"), Cards("Ks Kc")},
+    };
+    for (const auto& [table, suggested] : cases) {
+        CCardSet hand = grouped;
+        EXPECT_EQ(GetSuggestList(hand, table), suggested) << testing::PrintToString(table);
+        EXPECT_EQ(hand, inValueOrder) << testing::PrintToString(table);
+    }
 }
 
 }  // namespace

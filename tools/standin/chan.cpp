@@ -154,7 +154,7 @@ private:
         roundTimers_.Cancel();
     }
 
-    const CChanCard& OpenCard() const { return players_[openRow_].frontRow.GetLast(); }
+    CChanCard OpenCard() const { return *players_[openRow_].frontRow.GetLast(); }
 
     bool WinsOnHand(int chair) const {
         return chan::CheckCardU(players_[chair], std::nullopt) == chan::WinCheck::kYes;
@@ -199,7 +199,7 @@ private:
     void MoveFor(int chair) {
         if (CanWin(chair) || CanChiu(chair)) return Call(chair);
         const CChanCardSet& hand = players_[chair].hand;
-        if (turnKind_ == TurnKind::kDiscard) return Discard(chair, chan::SortGetCardAlone(hand).GetLast());
+        if (turnKind_ == TurnKind::kDiscard) return Discard(chair, *chan::SortGetCardAlone(hand).GetLast());
         if (chan::CountKind(hand, OpenCard()) == 1) {
             const CChanCard twin = hand[hand.GetCardIndex(OpenCard())];
             if (CanEat(chair, twin)) return Eat(chair, twin);
@@ -234,12 +234,12 @@ private:
     // Moves the open card and the player's own into a new group, and returns its number.
     int TakeOpenCard(int chair, const CChanCardSet& own, Meld meld) {
         CChanClient& player = players_[chair];
-        const int group = player.eatenRow.IsEmpty() ? 1 : player.eatenRow.GetLast().group + 1;
+        const int group = player.eatenRow.IsEmpty() ? 1 : player.eatenRow.GetLast()->group + 1;
         CChanCardSet& row = players_[openRow_].frontRow;
         player.eatenRow.Add(row.Pick(row.Size() - 1).InGroup(meld, group, 0));
         for (const CChanCard& card : own) {
             chan::RemoveCard(player.hand, card);
-            player.eatenRow.Add(card.InGroup(Meld::kNone, group, player.eatenRow.GetLast().groupIndex + 1));
+            player.eatenRow.Add(card.InGroup(Meld::kNone, group, player.eatenRow.GetLast()->groupIndex + 1));
         }
         return group;
     }

@@ -101,7 +101,7 @@ private:
         if (cards_[next].discards.Size() == phom::kDiscardsEach) return EndSoon(kNoChair);
         previous_ = chair;
         CPhomCardSet hand = cards_[next].hand;
-        hand.Add({cards_[chair].discards.GetLast(), /*eaten=*/true});
+        hand.Add({*cards_[chair].discards.GetLast(), /*eaten=*/true});
         const bool mayEat = cards_[next].laid.IsEmpty() && !phom::GetAllSolution(hand).empty();
         GiveTurn(next, mayEat ? SubStage::kEatOrDraw : SubStage::kDraw);
     }
@@ -142,7 +142,7 @@ private:
         if (giver != previous_) {
             discards.Add(cards_[giver].discards.Pick(cards_[giver].discards.Size() - 1));
             CPacket moved = Between(MT_TALA_MOVE_CARD_DOWN, giver, previous_);
-            Broadcast(WriteCard(moved, discards.GetLast()));
+            Broadcast(WriteCard(moved, *discards.GetLast()));
         }
         AfterTaking(chair);
     }

@@ -102,7 +102,7 @@ private:
         if (deal != kDealFromHost) packet.WriteInt(IdAt(Contenders()[0]));
         packet.WriteInt(std::ssize(TakenChairs()));
         for (const int chair : TakenChairs()) {
-            WriteCard(packet.WriteInt(IdAt(chair)), Hand(chair).GetLast());
+            WriteCard(packet.WriteInt(IdAt(chair)), *Hand(chair).GetLast());
             packet.WriteInt(chair == ownChair ? static_cast<int>(TypeOf(Hand(chair).Slice(0, kFullHand - 1)))
                                               : 0);
         }

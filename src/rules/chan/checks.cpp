@@ -71,7 +71,6 @@ bool CheckAnCaDoiCho(const CChanClient& player, const CChanCard& tableCard, cons
 }
 
 std::optional<CChanCard> GetCardAlone(const CChanClient& player) {
-    if (player.hand.IsEmpty()) return std::nullopt;
     return SortGetCardAlone(player.hand).GetLast();
 }
 

@@ -118,7 +118,7 @@ std::optional<CChanCard> CChanGame::CardToEat() {
     const CGameClient* owner = nullptr;
     if (turnKind_ == chan::TurnKind::kEatOrDraw && turnHolder) owner = GetPrevClient(*turnHolder);
     if (turnKind_ == chan::TurnKind::kEatOrPass) owner = me;
-    if (!owner || CardsOf(*owner).frontRow.IsEmpty()) return std::nullopt;
+    if (!owner) return std::nullopt;
     return CardsOf(*owner).frontRow.GetLast();
 }
 

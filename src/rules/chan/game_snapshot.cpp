@@ -35,7 +35,7 @@ CChanCardSet ReadEatenRow(CPacket& packet, int size) {
         if (packet.ReadFlag()) card.meld = CChanCard::Meld::kEaten;
         if (packet.ReadFlag()) card.meld = CChanCard::Meld::kChiu;
         const bool opensGroup = card.meld != CChanCard::Meld::kNone || row.IsEmpty();
-        card.groupIndex = opensGroup ? 0 : row.GetLast().groupIndex + 1;
+        card.groupIndex = opensGroup ? 0 : row.GetLast()->groupIndex + 1;
         row.Add(card);
     }
     return row;

@@ -27,7 +27,7 @@ bool TakeAceLowRun(CCardSet& cards, int length) {
 }
 
 bool TakeTopRun(CCardSet& cards, int length) {
-    return TakeRun(cards, cards.GetLast().value - length + 1, length) || TakeAceLowRun(cards, length);
+    return TakeRun(cards, cards.GetLast()->value - length + 1, length) || TakeAceLowRun(cards, length);
 }
 
 bool TakeBottomRun(CCardSet& cards, int length) {

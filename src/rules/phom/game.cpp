@@ -26,7 +26,6 @@ void CPhomGame::SetGameStage(int newStage, int time) {
 void CPhomGame::ResetData() {
     CGameLogic::ResetData();
     clients_.Reset();
-    subStage_ = phom::SubStage::kNoMove;
     suitsNext_ = false;
     UnselectAllCard();
 }

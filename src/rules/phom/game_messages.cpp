@@ -158,7 +158,7 @@ void CPhomGame::ProcessTalaEatCard(CPacket& packet) {
     if (!previous || card.IsHidden()) return;
 
     CPhomCardSet& discards = clients_[*previous].discards;
-    if (!discards.IsEmpty()) discards.Pick(discards.Size() - 1);
+    discards.PickLast();
     AddToHand(*eater, {card, /*eaten=*/true});
     if (eater == me) UnselectAllCard();
     Table().TalaEatCard(*eater, *previous, card);
@@ -182,8 +182,8 @@ void CPhomGame::ProcessTalaMoveCardDown(CPacket& packet) {
     const CGameClient* from = ReadPlayer(packet);
     const CGameClient* to = ReadPlayer(packet);
     const CCard card = ReadCard(packet);
-    if (!from || !to || !clients_[*from].discards.Remove(card)) return;
-    AddOnce(clients_[*to].discards, {card});
+    if (!from || !to) return;
+    if (clients_[*from].discards.Remove(card)) AddOnce(clients_[*to].discards, {card});
     Table().TalaMoveCardDown(*from, *to);
 }
 

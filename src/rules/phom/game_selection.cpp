@@ -15,8 +15,7 @@ void CPhomGame::SelectCard(CCard card) {
 
 void CPhomGame::UnselectCard(CCard card) {
     selected_.Remove(card);
-    cardToDiscard_.reset();
-    if (!selected_.IsEmpty()) cardToDiscard_ = selected_.GetLast();
+    cardToDiscard_ = selected_.GetLast();
 }
 
 void CPhomGame::UnselectAllCard() {

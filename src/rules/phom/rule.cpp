@@ -48,7 +48,7 @@ CPhomCardSet AutoDownCard(const CPhomCardSet& cards) {
 bool IsMeld(const CPhomCardSet& cards) {
     if (cards.Size() < kShortestMeld || phom::GetEatenCards(cards).Size() > 1) return false;
     const CPhomCardSet sorted = cards.SortedByValue();
-    if (sorted[0].value == sorted.GetLast().value) return true;
+    if (sorted[0].value == sorted.GetLast()->value) return true;
     for (int i = 1; i < sorted.Size(); ++i) {
         if (sorted[i].suit != sorted[0].suit || sorted[i].value != sorted[0].value + i) return false;
     }

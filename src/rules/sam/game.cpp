@@ -32,6 +32,7 @@ void CGameSam::OnReceive(CPacket& packet) {
         case MT_SAM_LEFT_TURN: ProcessLeftTurn(packet); break;
         case MT_SAM_OPEN_CARD: ProcessOpenCard(packet); break;
         case MT_SAM_GAME_RESULT: ProcessSamGameResult(packet); break;
+        case MT_SAM_CLIENT_RESULT:
         default: break;
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 enum SamMessageType : int {
+    MT_SAM_CLIENT_RESULT = 1100,  // named by the server; the table shows nothing of it
     MT_SAM_GAME_RESULT = 1101,
     MT_SAM_LEFT_TURN = 1102,
     MT_SAM_PUT_CARD = 1103,

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "rules/shared/card.h"
@@ -28,7 +30,11 @@ public:
     bool IsEmpty() const { return cards_.empty(); }
     Card& operator[](int index) { return cards_[index]; }
     const Card& operator[](int index) const { return cards_[index]; }
-    const Card& GetLast() const { return cards_.back(); }
+    // None when the list is empty.
+    std::optional<Card> GetLast() const {
+        if (IsEmpty()) return std::nullopt;
+        return cards_.back();
+    }
     iterator begin() { return cards_.begin(); }
     iterator end() { return cards_.end(); }
     const_iterator begin() const { return cards_.begin(); }
@@ -64,6 +70,14 @@ public:
         cards_.erase(begin() + index);
         return card;
     }
+    // Takes out the last card; none when the list is empty.
+    std::optional<Card> PickLast() {
+        const std::optional<Card> last = GetLast();
+        if (last) cards_.pop_back();
+        return last;
+    }
+    // Exchanges the cards at the two places.
+    void Swap(int first, int second) { std::swap(cards_[first], cards_[second]); }
     // Takes out the first match, and tells whether there was one.
     bool Remove(CCard card) {
         const int index = GetCardIndex(card);

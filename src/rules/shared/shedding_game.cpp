@@ -183,13 +183,16 @@ void CSheddingGame::ReadHands(CPacket& packet, int players, Snapshot kind, bool 
     }
 }
 
-// A watcher is shown only the plays that follow.
+// A watcher is shown only the plays that follow, and whose timer runs: the next turn names the turn holder.
 void CSheddingGame::ReadTrick(CPacket& packet, Snapshot kind) {
     const int count = packet.ReadInt();
     packet.Skip(kIntSize);  // who played them
     tableCards_ = ReadCards(packet, count);
     ReadTurn(packet);
-    if (kind == Snapshot::kWatching) return;
+    if (kind == Snapshot::kWatching) {
+        turnHolder = nullptr;
+        return;
+    }
 
     screen_.ArrangeDownCard();
     screen_.SetButtonSortCardNormal();

@@ -43,8 +43,8 @@ CCardSet GetFirstPairRun(const CCardSet& sorted, int cardCount) {
             if (index + 1 < sorted.Size() && sorted[index + 1].value == card.value) run.Add(card);
             continue;
         }
-        const bool pairsUp = card.value == run.GetLast().value && run.Size() % 2 == 1;
-        const bool goesUp = card.value == run.GetLast().value + 1 && run.Size() % 2 == 0;
+        const bool pairsUp = card.value == run.GetLast()->value && run.Size() % 2 == 1;
+        const bool goesUp = card.value == run.GetLast()->value + 1 && run.Size() % 2 == 0;
         if (card.value != kValueTwo && (pairsUp || goesUp)) {
             run.Add(card);
         } else {
@@ -61,7 +61,7 @@ Combination CheckValidCard(const CCardSet& cards) {
     const CCardSet sorted = cards.SortedByValue();
     if (const auto kind = CheckOneValue<Combination>(sorted); kind != Combination::kNone) return kind;
     const int size = sorted.Size();
-    if (size < kShortestStraight || sorted.GetLast().value == kValueTwo) return Combination::kNone;
+    if (size < kShortestStraight || sorted.GetLast()->value == kValueTwo) return Combination::kNone;
     if (IsRun(sorted, 1)) return Combination::kStraight;
     return size >= kThreePairs && IsRun(sorted, 2) ? Combination::kPairRun : Combination::kNone;
 }

@@ -45,10 +45,9 @@ CCardSet Suggest(const CCardSet& hand, Shape shape, CCard toBeat) {
 }
 
 // The cards that beat the table in its own shape, followed by those that chop it.
-CCardSet SuggestSorted(CCardSet& hand, const CCardSet& table, Shape shape,
-                       std::initializer_list<Shape> chops = {}) {
-    hand.SortByValue();
-    CCardSet list = Suggest(hand, shape, table.GetLast());
+CCardSet SuggestAgainst(const CCardSet& hand, const CCardSet& table, Shape shape,
+                        std::initializer_list<Shape> chops = {}) {
+    CCardSet list = Suggest(hand, shape, *table.GetLast());
     for (const Shape chop : chops) list.AddSet(Suggest(hand, chop, kAnyHeight));
     return list;
 }
@@ -56,23 +55,24 @@ CCardSet SuggestSorted(CCardSet& hand, const CCardSet& table, Shape shape,
 }  // namespace
 
 CCardSet GetSuggestList(CCardSet& hand, const CCardSet& table) {
+    hand.SortByValue();
     if (table.IsEmpty()) return hand;
     const CCardSet lying = table.SortedByValue();
     const bool twos = lying[0].value == kValueTwo;
     if (lying.Size() >= kShortestStraight && lying[0].value != lying[1].value) {
-        return SuggestSorted(hand, lying, {.width = 1, .length = lying.Size()});
+        return SuggestAgainst(hand, lying, {.width = 1, .length = lying.Size()});
     }
     switch (lying.Size()) {
         case 1:
-            return twos ? SuggestSorted(hand, lying, kCoc, {k3Doi, kTuQuy, k4Doi})
-                        : Suggest(hand, kCoc, lying[0]).SortedByValue();
+            return twos ? SuggestAgainst(hand, lying, kCoc, {k3Doi, kTuQuy, k4Doi})
+                        : Suggest(hand, kCoc, lying[0]);
         case 2:
-            return twos ? SuggestSorted(hand, lying, kDoi, {kTuQuy, k4Doi})
-                        : SuggestSorted(hand, lying, kDoi);
-        case 3: return SuggestSorted(hand, lying, kBa);
-        case 4: return SuggestSorted(hand, lying, kTuQuy, {k4Doi});
-        case 6: return SuggestSorted(hand, lying, k3Doi, {kTuQuy, k4Doi});
-        case 8: return SuggestSorted(hand, lying, k4Doi);
+            return twos ? SuggestAgainst(hand, lying, kDoi, {kTuQuy, k4Doi})
+                        : SuggestAgainst(hand, lying, kDoi);
+        case 3: return SuggestAgainst(hand, lying, kBa);
+        case 4: return SuggestAgainst(hand, lying, kTuQuy, {k4Doi});
+        case 6: return SuggestAgainst(hand, lying, k3Doi, {kTuQuy, k4Doi});
+        case 8: return SuggestAgainst(hand, lying, k4Doi);
         default: return hand;
     }
 }

@@ -6,7 +6,7 @@
 namespace tienlen {
 
 // Every card of the hand that is part of some play that beats the table; a card may be listed twice. On a
-// free lead that is the whole hand. Looking for more than single cards puts the hand back in value order.
+// free lead that is the whole hand. The hand is put in value order first, so its next layout shows it so.
 CCardSet GetSuggestList(CCardSet& hand, const CCardSet& table);
 
 }  // namespace tienlen

@@ -143,7 +143,7 @@ void CXiToGame::ProcessXiToOpenCard(CPacket& packet) {
     if (!player) return;
     const CCard shown = ReadCard(packet, kValues);
     CCardSet& hand = records_[*player].hand;
-    if (IsMe(*player) && hand.Size() >= xito::kFirstCards && hand[0] == shown) std::swap(hand[0], hand[1]);
+    if (IsMe(*player) && hand.Size() >= xito::kFirstCards && hand[0] == shown) hand.Swap(0, 1);
     Table().XiToOpenCard(*player, shown);
 }
 

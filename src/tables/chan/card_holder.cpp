@@ -201,7 +201,7 @@ void CGrChanCardHolder::ArrangeDownCard(const CChanCardSet& frontRow, int seat, 
 
 template <typename ColumnTop>
 void CGrChanCardHolder::ArrangeGroupCard(const CChanCardSet& eatenRow, ColumnTop columnTop, Motion motion) {
-    const int groups = eatenRow.Size() < 2 ? 0 : eatenRow.GetLast().group;
+    const int groups = eatenRow.Size() < 2 ? 0 : eatenRow.GetLast()->group;
     float drop = kPlainDrop;
     for (const CChanCard& card : eatenRow) {
         if (card.meld != CChanCard::Meld::kNone)
