@@ -16,7 +16,13 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers -Werror)
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers)
+# Only the check build stops at a warning. Another compiler or optimisation level may warn falsely
+# (g++ 12 at -O3 sees overflows in std::string concatenation), and a packager's build must still finish.
+option(TAMBERIN_WERROR "Treat warnings as errors" OFF)
+if(TAMBERIN_WERROR)
+    add_compile_options(-Werror)
+endif()
 # g++ 12 reports overlaps that cannot happen inside std::string (GCC bug 105329).
 add_compile_options(-Wno-restrict)
 

@@ -8,6 +8,7 @@ enum class ConfirmId {
     kAcceptFriend = 4,
     kContinueBinh = 10,
     kJoinTable = 12,
+    kRemoveFriend = 13,
     kBuyReward = 16,
     kOpenNewVersion = 17,
     kOpenFanPage = 18,
@@ -18,7 +19,7 @@ enum class ConfirmId {
 // The action that waits in the confirm popup, with the arguments that it needs.
 struct ConfirmAction {
     ConfirmId id = ConfirmId::kLogOut;
-    int userId = 0;
+    int userId = 0;  // the friend to accept, or the friend id of the one to remove
     int tableId = 0;
     int betSide = 0;
     double betAmount = 0;

@@ -45,6 +45,9 @@ void CGui::OnPopupConfirmYes(const ConfirmAction& action) {
             if (CGlobal::Inst().Logic()) CBinhGame::RequestBinhContinuePlay();
             return HidePopups();
         case ConfirmId::kAcceptFriend: return CPacketHandler::Inst().RequestAcceptFriend(action.userId);
+        case ConfirmId::kRemoveFriend:
+            ShowPopupLoading("Xin chờ");
+            return CPacketHandler::Inst().RequestRemoveFriend(action.userId);
         case ConfirmId::kBuyReward:
             ShowPopupLoading("Xin chờ");
             return CPacketHandler::Inst().RequestBuy(action.text);

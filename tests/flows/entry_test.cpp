@@ -1,6 +1,7 @@
 // The way in: the login screen, the lobby and a game's table list, played by hand.
 
 #include "platform/services/services.h"
+#include "platform/widgets/scroll_view.h"
 #include "support/flow.h"
 #include "ui/entry/lobby.h"
 #include "ui/gui.h"
@@ -314,10 +315,15 @@ TEST_F(TableList, ARefreshRewritesTheRowsAndReturnsToTheTop) {
 
     ListLiengTables({{5, 0, /*chairs*/ 0, 100}});
     EXPECT_EQ(Driver().Find("Button_0").value().center, top);
-    EXPECT_FALSE(IsShown("ScrollView_1/Button_1") || IsShown("Row2") || IsShown("NoTable"));
+    EXPECT_FALSE(IsShown("ScrollView_1/Button_1") || IsShown("Row2"));
 
+    // An empty list is just that: no row, nothing to scroll, and no words over the empty space.
+    const std::vector<std::string> withOneTable = Driver().Texts();
     ListLiengTables({});
-    EXPECT_TRUE(IsShown("NoTable") && !IsShown("Button_0"));
+    EXPECT_FALSE(IsShown("Button_0"));
+    const auto& list = CGui::Inst().Root().Get<platform::ScrollView>("ScrollView_1");
+    EXPECT_EQ(list.InnerSize().height, list.Height());
+    EXPECT_THAT(Driver().Texts(), testing::IsSubsetOf(withOneTable));
     Tap("Button_3");
     EXPECT_THAT(Sent(), ElementsAre(Wire(241).Int(15)));
 }

@@ -66,6 +66,14 @@ TEST_F(Popups, TheNewestReplacesTheOneBeforeWithoutItsAction) {
     EXPECT_THAT(Sent(), IsEmpty());
 }
 
+TEST_F(Popups, AYesToRemovingAFriendSendsHisFriendIdAndWaits) {
+    LogIn();
+    Layer().ShowPopupConfirm("Xóa bạn?", {.id = ConfirmId::kRemoveFriend, .userId = 4321});
+    Tap("Popups/ButtonOk");
+    EXPECT_TRUE(Shows("Xin chờ"));
+    EXPECT_THAT(Sent(), ElementsAre(Wire(22).Int(4321)));
+}
+
 TEST_F(Popups, TouchesDoNotReachTheScreenBelow) {
     ScriptTable(GameId::kTienLen, {0}, 1);
     Layer().ShowPopupLoading("Đang tải");

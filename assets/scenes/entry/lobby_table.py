@@ -1,7 +1,7 @@
 """The list of a game's tables. The code copies the two rows, and places them 76 points apart."""
 
 from kit import art, define, nodes, svg, ui
-from kit.palette import MUTED, TONES, WHITE, alpha
+from kit.palette import TONES, WHITE, alpha
 
 _LIST_LEFT, _LIST_WIDTH = 28, 1080
 _LIST_BOTTOM, _LIST_HEIGHT = 84, 426
@@ -70,10 +70,6 @@ define.scene("LayerLobbyTable.csb", ui.screen(
     _title_bar(),
     ui.column_header("Columns", {"Bàn": _NUMBER_X, "Mức cược": _BET_X - 16, "Xu tối thiểu": _MINIMUM_X,
                                  "Trạng thái": _STATUS_X, "Người chơi": _PLAYERS_X}, ui.CENTRE_X, 535, _LIST_WIDTH),
-    nodes.node("NoTable", ui.CENTRE_X, 300, visible=False).add(
-        nodes.sprite("Sign", art.icon("search", 84, MUTED), 0, 44, opacity=150),
-        ui.note("Note", "Chưa có bàn nào. Hãy bấm Chơi ngay hoặc Làm mới.", 0, -36, 24),
-    ),
     nodes.scroll("ScrollView_1", _LIST_LEFT, _LIST_BOTTOM, _LIST_WIDTH, _LIST_HEIGHT).add(
         _row("Button_0", _row_face("#16295a", "#0f1e45")),
         _row("Button_1", _row_face("#0f1d42", "#0a1533")),

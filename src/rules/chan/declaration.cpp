@@ -1,5 +1,7 @@
 #include "rules/chan/declaration.h"
 
+#include <iterator>
+
 #include <fmt/core.h>
 
 #include "core/net/packet.h"
@@ -49,7 +51,10 @@ void CChanDeclaration::Toggle(int combination) {
 std::string CChanDeclaration::Text() const {
     std::string text;
     for (int i = 0; i < kCombinations; ++i) {
-        if (IsDeclared(i)) text += " " + fmt::format(fmt::runtime(kWords[i].text), Times(i)) + ",";
+        if (!IsDeclared(i)) continue;
+        text += ' ';
+        fmt::format_to(std::back_inserter(text), fmt::runtime(kWords[i].text), Times(i));
+        text += ',';
     }
     return text;
 }

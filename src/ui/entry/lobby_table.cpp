@@ -87,7 +87,6 @@ CGrLobbyTable::CGrLobbyTable(Node& parent)
       root_(platform::LoadScene("LayerLobbyTable.csb")),
       title_(root_->Get<Label>("Image_1/Text_1")),
       list_(root_->Get<platform::ScrollView>("ScrollView_1")),
-      emptyNote_(root_->Find("NoTable")),
       rows_{&list_.Get<Button>("Button_0"), &list_.Get<Button>("Button_1")} {
     for (Button* row : rows_) row->SetPressedZoom(false);  // a row lights up instead
     OnTap(root_->Get<Widget>("Button_3"), OnPlayNowClick);
@@ -117,7 +116,6 @@ void CGrLobbyTable::UpdateInfo() {
     SortTableByStatus(tables);
     const std::size_t count = std::min(tables.size(), kMaxRows);
     EnsureRows(count);
-    if (emptyNote_) emptyNote_->SetVisible(count == 0);
 
     list_.SetInnerHeight(static_cast<float>(count) * kRowHeight);
     const float topRowY = list_.InnerSize().height - kRowHeight / 2;

@@ -28,6 +28,5 @@ private:
     std::shared_ptr<platform::Node> root_;
     platform::Label& title_;
     platform::ScrollView& list_;
-    platform::Node* emptyNote_;
     std::vector<platform::Button*> rows_;  // the scene's two, and as many copies as a list has needed
 };
