@@ -4,6 +4,8 @@
 #include "core/state/lobby.h"
 #include "standin/table.h"
 #include "support/card_flow.h"
+#include "tables/bacay/table.h"
+#include "ui/gui.h"
 
 namespace {
 
@@ -248,6 +250,13 @@ TEST_F(BaCay, TheSqueezeCanBeRejoinedOrWatched) {
     EXPECT_FALSE(IsEnabled("ButtonBet0"));
     Drag(kCentre + PositionOf("6d"), {900, 300});
     EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(BaCay, WithNoGameTheLocalSeatsCardsLieInARowBesideIt) {
+    const CCardHolderDelegate& table = CGui::Inst().BaCay();
+    EXPECT_EQ(table.GetDistributePos(0, 0), (Vec2{108, -240}));
+    EXPECT_EQ(table.GetDistributePos(0, 2), (Vec2{216, -240}));
+    EXPECT_EQ(table.GetDistributePos(4, 1), (Vec2{-284, 170}));
 }
 
 TEST_F(BaCay, WildMessagesDoNoHarm) {
