@@ -114,6 +114,17 @@ TEST_F(BaCay, ABetIsSentOnlyIfBothSidesCanCoverIt) {
     }
 }
 
+TEST_F(BaCay, NoBetGoesToANewcomerAndThePopupClosesAllTheSame) {
+    SitDown();
+    Push(Wire(920));
+    Push(PlayerJoins(IdOf(5), 5));
+    Push(Wire(915).Int(kBanker));
+    Push(Wire(65).Int(6, 20'000));
+    Choose({"ButtonBet4", "ButtonFrontier", "ButtonTimes5"});
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_FALSE(IsShown("BetPopup"));
+}
+
 TEST_F(BaCay, AcceptedBetsShowOnTheButtonsAndInThePanel) {
     OpenBetting();
     Push(Wire(907).Int(kMyId).Double(5000).Double(6000).Double(6000).Double(99'000));
