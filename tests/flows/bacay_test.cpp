@@ -4,6 +4,8 @@
 #include "core/state/lobby.h"
 #include "standin/table.h"
 #include "support/card_flow.h"
+#include "tables/bacay/table.h"
+#include "ui/gui.h"
 
 namespace {
 
@@ -110,6 +112,17 @@ TEST_F(BaCay, ABetIsSentOnlyIfBothSidesCanCoverIt) {
         EXPECT_THAT(betWith(each.goldNeeded), ElementsAre(each.request));
         SetGold(each.userId, 100'000);
     }
+}
+
+TEST_F(BaCay, NoBetGoesToANewcomerAndThePopupClosesAllTheSame) {
+    SitDown();
+    Push(Wire(920));
+    Push(PlayerJoins(IdOf(5), 5));
+    Push(Wire(915).Int(kBanker));
+    Push(Wire(65).Int(6, 20'000));
+    Choose({"ButtonBet4", "ButtonFrontier", "ButtonTimes5"});
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_FALSE(IsShown("BetPopup"));
 }
 
 TEST_F(BaCay, AcceptedBetsShowOnTheButtonsAndInThePanel) {
@@ -248,6 +261,13 @@ TEST_F(BaCay, TheSqueezeCanBeRejoinedOrWatched) {
     EXPECT_FALSE(IsEnabled("ButtonBet0"));
     Drag(kCentre + PositionOf("6d"), {900, 300});
     EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(BaCay, WithNoGameTheLocalSeatsCardsLieInARowBesideIt) {
+    const CCardHolderDelegate& table = CGui::Inst().BaCay();
+    EXPECT_EQ(table.GetDistributePos(0, 0), (Vec2{108, -240}));
+    EXPECT_EQ(table.GetDistributePos(0, 2), (Vec2{216, -240}));
+    EXPECT_EQ(table.GetDistributePos(4, 1), (Vec2{-284, 170}));
 }
 
 TEST_F(BaCay, WildMessagesDoNoHarm) {

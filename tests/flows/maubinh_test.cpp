@@ -3,8 +3,10 @@
 #include "core/state/game_logic.h"
 #include "core/state/global.h"
 #include "core/state/lobby.h"
+#include "platform/scene/label.h"
 #include "standin/table.h"
 #include "support/card_flow.h"
+#include "ui/widgets/fonts.h"
 
 namespace {
 
@@ -147,6 +149,25 @@ TEST_F(MauBinh, TheHandsAreComparedChiByChi) {
     EXPECT_EQ(TextOf("Result1/TextChiAdd"), "Thắng 2 Chi");
     EXPECT_EQ(SeatText(1, "TextGold"), "102.000");
     EXPECT_FALSE(IsShown("TextWrong") || IsShown("BigStar"));
+}
+
+TEST_F(MauBinh, ALongAmountKeepsItsFullSize) {
+    StartRound();
+    Reveal(IdOf(2), kOtherHand);
+    Reveal(kMyId, kHand);
+    Push(Wire(65).Int(5, 17));
+    Wire result(213);
+    AddResult(result.Int(2, 0), kMyId, 10'800);
+    Push(AddResult(result, IdOf(2), -10'800));
+    Animate(12);
+
+    const std::vector<const platform::Node*> shown = Driver().Nodes();
+    const auto mine = std::ranges::find_if(shown, [](const platform::Node* node) {
+        return node->Name() == "MoneyChange" && node->Parent()->Name() == "Result0";
+    });
+    ASSERT_NE(mine, shown.end());
+    EXPECT_EQ((*mine)->VisibleText(), "+10.800.000");
+    EXPECT_EQ((*mine)->Width(), platform::Label("+10.800.000", kRegularFont, 45).Width());
 }
 
 TEST_F(MauBinh, AResultCountsTheRoundsOfASeries) {

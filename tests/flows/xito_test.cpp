@@ -104,6 +104,9 @@ TEST_F(XiTo, TheCardToShowIsChosenWhereverTheTouchEndsAndThenStandsSecond) {
 
         Push(AddHand(Wire(402).Int(kMyId), card));
         EXPECT_EQ(FacesAt(0), hand);
+        EXPECT_EQ(PositionOf(card), (Vec2{58, -170}));
+        EXPECT_EQ(ScaleOf("As"), 1) << "as the choice showed it";
+        EXPECT_EQ(ScaleOf("9h"), 1);
         EXPECT_EQ(DarkFaces(), std::string(hand, 2));
         TapCards(card);
         EXPECT_THAT(Sent(), IsEmpty());
@@ -175,6 +178,7 @@ TEST_F(XiTo, AHandRunsThroughTheSqueezeToTheShowdown) {
     StartBetting();
     DealMore(0, "Ac 8c 4d");
     EXPECT_EQ(TextOf("TextHandType"), "Đôi");
+    EXPECT_EQ(ScaleOf("As"), CGrCard::kLargeScale);
     Push(Wire(404).Int(kLeft));
     DealMore(1, "Ks Tc 5d");
     DealMore(2, "Kh Jc 6d");

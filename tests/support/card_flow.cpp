@@ -52,6 +52,10 @@ Vec2 CardFlow::PositionOf(std::string_view card) {
     return FaceOf(card).GetPos();
 }
 
+float CardFlow::ScaleOf(std::string_view card) {
+    return FaceOf(card).GetScale();
+}
+
 std::string CardFlow::FacesAt(int seat, CardPlace place) {
     return NameFaces([=](const CGrCard& face) { return face.LiesIn(seat, place); });
 }

@@ -18,6 +18,7 @@ protected:
     static platform::Vec2 PointOn(std::string_view card);
     // The card's centre, from the table's centre.
     static platform::Vec2 PositionOf(std::string_view card);
+    static float ScaleOf(std::string_view card);
 
     // The cards that lie face up, from left to right and then from the bottom up.
     static std::string FacesAt(int seat, CardPlace place = CardPlace::kHand);

@@ -86,18 +86,19 @@ void CGrBaCayPopup::Reset() {
     Hide();
 }
 
+// A player who sat down after the round began is not in it, and there is no bet to make with him. The popup
+// closes all the same, or the amounts would stay up and do nothing.
 void CGrBaCayPopup::OnBetListClick(int multiplier) {
     CBaCayGame* game = CGlobal::Inst().LogicAs<CBaCayGame>();
-    const CGameClient* player = game ? FindPlayerAt(*game, seat_) : nullptr;
-    if (!player) return;
-
-    const double amount = multiplier * game->bet;
-    if (kind_ == SideBetKind::kContribution) {
-        game->RequestBaCayBetContribute(amount, *player);
-    } else if (kind_ == SideBetKind::kFrontier) {
-        game->RequestBaCayBetFrontier(amount, *player);
-    } else if (player == game->me && game->RecordOf(*player).bet != amount) {
-        game->RequestBaCaySetBetGold(amount);
+    if (const CGameClient* player = game ? FindPlayerAt(*game, seat_) : nullptr) {
+        const double amount = multiplier * game->bet;
+        if (kind_ == SideBetKind::kContribution) {
+            game->RequestBaCayBetContribute(amount, *player);
+        } else if (kind_ == SideBetKind::kFrontier) {
+            game->RequestBaCayBetFrontier(amount, *player);
+        } else if (player == game->me && game->RecordOf(*player).bet != amount) {
+            game->RequestBaCaySetBetGold(amount);
+        }
     }
     HideAnim();
 }

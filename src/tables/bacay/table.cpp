@@ -43,6 +43,9 @@ constexpr float kBankerMoveSeconds = .5f;
 // From each seat to the first of its small cards.
 constexpr Vec2 kCardOffsets[] = {{104, 45}, {-164, 20}, {-164, 20}, {104, 20}, {104, 20}, {104, 20}};
 constexpr float kCardStep = 30;
+// The local seat's row when there is no game to say whether he plays or watches.
+constexpr Vec2 kGamelessOffset{108, 0};
+constexpr float kGamelessStep = 54;
 constexpr Vec2 kScoreOffset{0, -25};  // from the middle card
 
 constexpr SqueezeBox kSqueezeBox{.bottom = -87, .top = 194};
@@ -185,7 +188,11 @@ Vec2 CGrBaCay::GetSmallCardPos(int seat, int index) const {
 }
 
 Vec2 CGrBaCay::GetDistributePos(int seat, int index) const {
-    if (seat == 0 && Game().IsPlaying()) return GetHandRowPos(index, Game().RecordOf(*Game().me).hand.Size());
+    const CBaCayGame* game = CGlobal::Inst().LogicAs<CBaCayGame>();
+    if (seat == 0 && !game) {
+        return GetSeatCardPos(seat) + kGamelessOffset + Vec2{kGamelessStep * static_cast<float>(index), 0};
+    }
+    if (seat == 0 && game->IsPlaying()) return GetHandRowPos(index, game->RecordOf(*game->me).hand.Size());
     return GetSmallCardPos(seat, index);
 }
 

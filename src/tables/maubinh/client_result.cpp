@@ -26,7 +26,6 @@ constexpr Vec2 kWrongPlatePos{-44, 240};
 constexpr Vec2 kWrongTextPos{-42, 240};
 constexpr float kWrongTextWidth = 256;
 constexpr Vec2 kGoldPos{0, 15};
-constexpr float kGoldMaxWidth = 230;  // that of the cards below it
 constexpr Vec2 kBalancePos{0, -24};
 constexpr platform::Color kGreen{0, 255, 0};
 
@@ -85,7 +84,6 @@ CGrBinhClientResult::CGrBinhClientResult(Node& parent, int seat, Vec2 position)
     bigStar_.SetScale(kBigStarScale);
     wrongText_.SetSize({kWrongTextWidth, 0});
     wrongText_.SetAlign(platform::Align::Center);
-    gold_.SetMaxWidth(kGoldMaxWidth);
     Reset();
 }
 

@@ -63,14 +63,15 @@ CGrCard* CGrBettingTable::LayCard(const CGameClient& player, int index) {
     return card;
 }
 
-CGrCard* CGrBettingTable::TurnUpCard(const CGameClient& player, int index, Vec2 position, float scale) {
+CGrCard* CGrBettingTable::TurnUpCard(const CGameClient& player, int index, Vec2 position,
+                                     std::optional<float> scale) {
     Cards().SkipDeal();
     const CCard value = Game().RecordOf(player).hand[index];
     CGrCard* card = Cards().GetGrCard(value, Game().SeatOf(player), CardPlace::kHand);
     if (!card) return nullptr;
     card->handIndex = index;
     card->SetPos(position);
-    card->SetScale(scale);
+    if (scale) card->SetScale(*scale);
     card->ShowFront();
     card->HideDark();
     Cards().OnTopIndex(*card);

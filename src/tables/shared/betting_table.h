@@ -37,9 +37,10 @@ protected:
 
     // Both place a card of the player's hand at once, in front of the others, and return its picture if it
     // has one. The first is for a hand that is not on the table yet, and leaves the card face down. The
-    // second turns up a card that is.
+    // second turns up a card that is, at its present size unless given another.
     CGrCard* LayCard(const CGameClient& player, int index);
-    CGrCard* TurnUpCard(const CGameClient& player, int index, platform::Vec2 position, float scale);
+    CGrCard* TurnUpCard(const CGameClient& player, int index, platform::Vec2 position,
+                        std::optional<float> scale = std::nullopt);
     // Turns the player's cards face down where they lie, and returns them.
     std::vector<CGrCard*> CloseAllCard(const CGameClient& player);
 

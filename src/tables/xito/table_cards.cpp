@@ -108,7 +108,7 @@ void CGrXiTo::XiToOpenCard(const CGameClient& player, CCard shown) {
     if (CXiToClient& record = Game().RecordOf(player); Game().IsMe(player)) {
         record.opened = true;
         for (int index = 0; index < record.hand.Size(); ++index) {
-            CGrCard* card = TurnUpInHand(player, index);
+            CGrCard* card = TurnUpCard(player, index, GetDistributePos(0, index));
             if (card && index == kHoleCard) card->ShowDark();
         }
         return;
