@@ -25,6 +25,11 @@ TEST(Common, GroupsTheDigitsOfWholeXu) {
     for (const auto& [amount, text] : cases) EXPECT_EQ(GoldFormat(amount), text);
 }
 
+TEST(Common, SignsAChangeOfMoney) {
+    const std::pair<double, const char*> cases[] = {{1500, "+1.500"}, {-1'234'567, "-1.234.567"}};
+    for (const auto& [change, text] : cases) EXPECT_EQ(GoldChangeFormat(change), text);
+}
+
 TEST(Common, TurnsServerTimesAroundAndLeavesOtherTextsAlone) {
     const std::pair<const char*, const char*> cases[] = {
         {"7/25/2016 3:05:09 PM", "25/7/2016 15:05:09"},

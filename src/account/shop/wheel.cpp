@@ -118,7 +118,7 @@ void CGrFreeXu::StartQuay(double prize) {
 }
 
 void CGrFreeXu::OnStripStopped(double prize) {
-    prizeText_.SetText("+" + CCommon::GoldFormat(prize) + " Xu");
+    prizeText_.SetText(fmt::format("+{} Xu", CCommon::GoldFormat(prize)));
     CreditPrize();
     strip_.SetY(WheelStop(prize, prizeStep_));
     spinsLeft_.SetText(SpinsLeftText(0));

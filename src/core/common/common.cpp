@@ -25,6 +25,10 @@ std::string GoldFormat(double amount) {
     return whole < 0 ? "-" + text : text;
 }
 
+std::string GoldChangeFormat(double change) {
+    return fmt::format("{}{}", change > 0 ? '+' : '-', GoldFormat(std::abs(change)));
+}
+
 long long WholeXu(double amount) {
     constexpr double kLargestExact = 1LL << std::numeric_limits<double>::digits;
     return Truncate<long long>(amount, kLargestExact);

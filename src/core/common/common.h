@@ -13,6 +13,8 @@ inline constexpr std::string_view CURRENCY = "Xu";
 
 // The whole Xu of an amount with a dot between groups of three digits: 1234567.8 gives "1.234.567".
 std::string GoldFormat(double amount);
+// A change of money with its sign: "+1.500" for a gain, "-1.500" for a loss.
+std::string GoldChangeFormat(double change);
 // Drops the fraction. Amounts too large to count exactly saturate, and NaN gives 0.
 long long WholeXu(double amount);
 // Drops the fraction. Saturates at the ends of the int range, and NaN gives 0.

@@ -172,7 +172,7 @@ void CGrTaiXiu::TaiXiuEndGame(double netResult) {
     if (netResult == 0) return;
 
     const bool won = netResult > 0;
-    netResult_.SetText(won ? "+" + GoldFormat(netResult) : "-" + GoldFormat(-netResult));
+    netResult_.SetText(CCommon::GoldChangeFormat(netResult));
     netResult_.SetColor(won ? kYellow : platform::kBlack);
     netResult_.SetOutline(won ? platform::kBlack : platform::kWhite, kNetResultOutline);
     netResult_.SetPosition(kNetResultFrom);

@@ -1,6 +1,6 @@
 #include "tables/maubinh/client_result.h"
 
-#include <cmath>
+#include <cstdlib>
 
 #include <fmt/core.h>
 
@@ -121,8 +121,7 @@ void CGrBinhClientResult::ShowBigStar(binh::SpecialWin win) {
 
 void CGrBinhClientResult::ShowGoldAdd(double change) {
     const bool won = change > 0;
-    gold_.Show((won ? "+" : "-") + CCommon::GoldFormat(std::abs(change)),
-               won ? MoneyStyle::kWon : MoneyStyle::kLost);
+    gold_.Show(CCommon::GoldChangeFormat(change), won ? MoneyStyle::kWon : MoneyStyle::kLost);
 }
 
 void CGrBinhClientResult::ShowChiAdd(int balance) {

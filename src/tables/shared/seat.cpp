@@ -1,7 +1,5 @@
 #include "tables/shared/seat.h"
 
-#include <cmath>
-
 #include "core/common/common.h"
 #include "core/common/level.h"
 #include "core/messages/packet_handler.h"
@@ -204,8 +202,8 @@ void CGrClient::ShowResult(const CGameClient& player, bool withSound) {
 
 void CGrClient::ShowGoldAdd(double change) {
     const bool won = change > 0;
-    goldEffect_->ShowEffect((won ? "+" : "-") + CCommon::GoldFormat(std::abs(change)),
-                            won ? MoneyStyle::kWon : MoneyStyle::kLost, kGoldRise);
+    goldEffect_->ShowEffect(CCommon::GoldChangeFormat(change), won ? MoneyStyle::kWon : MoneyStyle::kLost,
+                            kGoldRise);
 }
 
 void CGrClient::ClearGoldAdd() {
