@@ -88,6 +88,20 @@ protected:
         return fmt::format("{}", fmt::join(names, " "));
     }
 
+    // Chair 2 has lost gold, and claims the combinations, each once. He has made a false play.
+    static Wire Result(bool drawn, std::initializer_list<int> declared = {}) {
+        Wire message(1216);
+        message.Int(2, drawn, IdOf(2), 4);
+        for (int entry = 0; entry < 19; ++entry) message.Int(std::ranges::count(declared, entry) ? 1 : -1);
+        message.Int(/*has left*/ 999, 0, 0)
+            .Double(0)
+            .Double(0)
+            .Int(IdOf(2), 70, 2)
+            .Double(64'000)
+            .Double(-36'000);
+        return message.Int(/*a false play*/ 1);
+    }
+
     // The records of a snapshot: chair 0 has drawn a card and made a chíu, and the local player has eaten.
     static Wire& AddRecords(Wire& message, bool seated) {
         Add(message.Int(IdOf(0), 15, 1, 4), "9s1").Int(1);
@@ -108,6 +122,9 @@ TEST_F(Chan, ANewcomerPlaysARoundFromTheRitualToTheResult) {
     };
     ASSERT_TRUE(await("ButtonPile2"));
     EXPECT_TRUE(Shows("Mời bạn chọn nọc..."));
+    const platform::Node& deckMenu = CGui::Inst().Root().Get("Ritual/ButtonPile0");
+    EXPECT_FALSE(deckMenu.IsShown());
+    EXPECT_EQ(deckMenu.Position(), (Vec2{10, 10}));
     Tap("ButtonPile2");
     Play(1.2);
     EXPECT_TRUE(Shows("Mời bạn bốc cái..."));
@@ -285,18 +302,6 @@ TEST_F(Chan, APassedUpWinIsToldOnceAndAHiddenHandGivesUpItsFirstCards) {
 }
 
 TEST_F(Chan, AFalseWinAndADrawAreShownUntilTheNextRound) {
-    const auto result = [](bool drawn) {
-        Wire message(1216);
-        message.Int(2, drawn, IdOf(2), 4);
-        for (int entry = 0; entry < 19; ++entry) message.Int(-1);
-        message.Int(/*has left*/ 999, 0, 0)
-            .Double(0)
-            .Double(0)
-            .Int(IdOf(2), 70, 2)
-            .Double(64'000)
-            .Double(-36'000);
-        return message.Int(/*a false play*/ 1);
-    };
     StartRound(kWaitingHand);
     Draws(IdOf(2), "9s1");
     Wins(IdOf(2));
@@ -309,17 +314,20 @@ TEST_F(Chan, AFalseWinAndADrawAreShownUntilTheNextRound) {
     EXPECT_TRUE(IsShown("CHAN_CARD_6_1"));
 
     SetStage(5);
-    Push(result(false));
+    Push(Result(false));
     EXPECT_EQ(TextOf("TextHeadline"), "Ghế 2 đánh láo đền làng: Tám Đỏ Hai Lèo = -12 điểm.");
     EXPECT_TRUE(Shows(" - Ghế 2: -36.000 Xu"));
     EXPECT_EQ(SeatText(1, "TextGold"), "64.000");
     Tap("ResultBoard/ButtonClose");
 
-    Push(result(true));
+    Push(Result(true));
     EXPECT_TRUE(Shows("Hòa cả làng ... "));
     EXPECT_FALSE(IsShown("ResultBoard"));
     SetStage(0);
-    EXPECT_FALSE(IsShown("CentreBoard") || IsShown("ChanCard") || IsShown("ButtonXemNoc"));
+    EXPECT_TRUE(Shows("Hòa cả làng ... "));
+    EXPECT_FALSE(IsShown("ChanCard") || IsShown("ButtonXemNoc"));
+    SetStage(2);
+    EXPECT_FALSE(IsShown("CentreBoard"));
 
     // A drawn round reveals no stock, and shows nothing of the last one's.
     Push(AddCounted(Wire(1201).Int(IdOf(0)), kWaitingHand));
@@ -331,7 +339,7 @@ TEST_F(Chan, AFalseWinAndADrawAreShownUntilTheNextRound) {
 }
 
 TEST_F(Chan, TheDeclarationPanelSlidesAsideAndDoesNotOutliveItsRound) {
-    const std::function<void()> endings[] = {[this] { SetStage(0); }, [this] { SitDown(); },
+    const std::function<void()> endings[] = {[this] { SetStage(5); }, [this] { SitDown(); },
                                              [this] { Push(Wire(58).Int(kMyId)); }};
     for (const auto& end : endings) {
         SitDown();
@@ -347,6 +355,25 @@ TEST_F(Chan, TheDeclarationPanelSlidesAsideAndDoesNotOutliveItsRound) {
         end();
         EXPECT_FALSE(IsShown("DeclarationPanel"));
     }
+
+    // The wait for the next round empties it, and leaves it to the round's end.
+    SitDown();
+    Wins(kMyId);
+    Tap("ToggleThong");
+    SetStage(0);
+    EXPECT_TRUE(IsShown("DeclarationPanel"));
+    EXPECT_EQ(TextOf("TextSummary"), "");
+    EXPECT_FALSE(IsShown("MarkThong"));
+}
+
+TEST_F(Chan, TheDeclarationIsReadOutToItsEndAfterThePlayerLeaves) {
+    SitDown();
+    SetStage(5);
+    Push(Result(false, {1, 12}));
+    Push(Wire(58).Int(kMyId));
+    Driver().Sounds();
+    Animate(2);
+    EXPECT_THAT(Driver().Sounds(), ElementsAre("sound/u_thong.mp3", "sound/u_2leo.mp3"));
 }
 
 TEST_F(Chan, AnotherGamesDealDoesNotGoOnAtThisTable) {

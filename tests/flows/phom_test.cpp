@@ -1,12 +1,16 @@
 // Phỏm through taps. The local player sits on chair 1, so chairs 2, 3 and 0 are seats 1, 2 and 3.
 
+#include <climits>
+#include <map>
 #include <sstream>
 
 #include <fmt/format.h>
 
 #include "core/state/lobby.h"
+#include "platform/scene/node.h"
 #include "standin/table.h"
 #include "support/card_flow.h"
+#include "ui/gui.h"
 
 namespace {
 
@@ -61,6 +65,18 @@ protected:
             if (IsShown("Button" + name)) shown.push_back(IsEnabled("Button" + name) ? name : "-" + name);
         }
         return fmt::format("{}", fmt::join(shown, " "));
+    }
+
+    // The place of the card's picture in the stack: the higher lies in front.
+    static int StackingOf(std::string_view card) {
+        static const std::map<char, std::string> kSuits{
+            {'s', "bich"}, {'c', "tep"}, {'d', "ro"}, {'h', "co"}};
+        const std::string rank = card[0] == 'T' ? "10" : std::string(1, card[0]);
+        const std::string face = rank + "_" + kSuits.at(card[1]);
+        for (const platform::NodePtr& picture : CGui::Inst().Root().Get("Cards").Children()) {
+            if (picture->Find(face)) return picture->ZOrder();
+        }
+        return INT_MIN;
     }
 
     static std::string Raised() {
@@ -140,6 +156,17 @@ TEST_F(Phom, OnlyTheFullLayoutOfASeatIsLogged) {
     EXPECT_THAT(layoutLines(), IsEmpty());
     EXPECT_EQ(FacesAt(0, CardPlace::kMeld), "4h 5h 6h");
     EXPECT_EQ(FacesAt(3, CardPlace::kMeld), "8c");
+}
+
+// The local player's discards and melds lie in front of his hand, whose top the melds cover.
+TEST_F(Phom, TheLocalPlayersMeldsAndDiscardsLieInFrontOfHisHand) {
+    StartRound();
+    Tell(AddMarked(Wire(616).Int(kMyId, 0, 0), "4h 5h 6h", "000"));
+    Moves(608, kMyId, "Kd");
+    for (const char* laid : {"4h", "5h", "6h", "Kd"}) {
+        for (const char* held : {"As", "2d", "8c", "9s", "9c"})
+            EXPECT_GT(StackingOf(laid), StackingOf(held)) << laid << " over " << held;
+    }
 }
 
 TEST_F(Phom, AnEatenCardIsPaidForAndHoldsItsMeldInTheHand) {

@@ -99,6 +99,21 @@ TEST_F(Sam, PlaysAreCheckedAndALoneLastTwoIsRefused) {
     EXPECT_THAT(Sent(), ElementsAre(Wire(1105).Int(2, 13, 0, 13, 3)));
 }
 
+// A play is thrown to the middle, where it lands small in a fifth of a second.
+TEST_F(Sam, APlayLandsInTheMiddleInAFifthOfASecond) {
+    Deal();
+    Push(Wire(65).Int(4, 0));
+    Push(AddCountedCards(Wire(1103).Int(kMyId), Cards("9c")).Int(0));
+    Animate(.1);
+    EXPECT_GT(ScaleOf("9c"), CGrCard::kSmallScale);
+    Animate(.12);
+    EXPECT_EQ(ScaleOf("9c"), CGrCard::kSmallScale);
+    const Vec2 landed = PositionOf("9c");
+    Animate(.3);
+    EXPECT_EQ(PositionOf("9c"), landed);
+    EXPECT_EQ(FacesIn(CardPlace::kDown), "9c");
+}
+
 // Each still holds ten cards, so the rows step by 212 / 9. Those of seats 1 and 3 end at their cards, and
 // those of the top seats lie lower.
 TEST_F(Sam, TheCardsLeftAreTurnedUpBesideEachSeat) {

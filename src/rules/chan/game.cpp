@@ -84,6 +84,8 @@ void CChanGame::SetGameStage(int newStage, int time) {
     switch (stage) {
         case kStageWaiting: ResetData(); return screen.Reset();
         case chan::kStageRitual:
+            // A draw is told until the next round begins, and would cover its piles and then its stock.
+            screen.ChanHideText();
             if (IsPlaying()) screen.Ritual().Start();
             return;
         case chan::kStageArranging:

@@ -46,7 +46,6 @@ public:
                              chan::FalseWin falseWin, std::span<const std::string> lines);
     // The calls go on.
     void Hide();
-    void StopCalls() { calls_.clear(); }
     void OnFrame(float dt);
 
 private:

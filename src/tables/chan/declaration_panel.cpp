@@ -95,6 +95,10 @@ void CGrChanXuong::HideBgXuong() {
     panel_.SetVisible(false);
 }
 
+void CGrChanXuong::ShowAllBtnNormal() {
+    Display(CChanDeclaration());
+}
+
 void CGrChanXuong::Display(const CChanDeclaration& declaration) {
     for (int i = 0; i < CChanDeclaration::kCombinations; ++i) {
         const bool declared = declaration.IsDeclared(i);

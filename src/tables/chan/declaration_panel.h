@@ -22,6 +22,8 @@ public:
 
     void ShowBgXuong(const CChanDeclaration& declaration);
     void HideBgXuong();
+    // Every toggle off and the summary empty. An open panel stays open.
+    void ShowAllBtnNormal();
 
 private:
     struct Toggle {

@@ -21,6 +21,8 @@ namespace {
 constexpr Vec2 CARD_POS[] = {{198, -9},   {97, 90},   {202, 178},   {315, 100},   {276, -101}, {138, -100},
                              {-224, 177}, {-111, 99}, {-150, -102}, {-288, -102}, {-330, 88}};
 constexpr int kDeckSpot = 0;
+// The deck's own menu lies apart from it, and is never offered.
+constexpr Vec2 kDeckMenuPos{10, 10};
 constexpr int kFirstRightPile = 1;
 constexpr int kFirstLeftPile = 6;
 constexpr int kLastLeftPile = 10;
@@ -74,12 +76,13 @@ CGrChanDistributeHolder::CGrChanDistributeHolder(platform::Node& table, platform
 
     for (int i = 0; i < kDeckSize; ++i) backs_.push_back({{root_, CCard{}}});
     for (int kind = 0; kind < chan::kKinds; ++kind) faces_.push_back({{root_, chan::CardAt(kind)}});
-    for (int pile = 1; pile <= kPileCount; ++pile) {
-        auto& menu = AddAt<platform::Button>(root_, fmt::format("ButtonPile{}", pile), CARD_POS[pile],
+    for (int pile = kDeckSpot; pile <= kPileCount; ++pile) {
+        const Vec2 position = pile == kDeckSpot ? kDeckMenuPos : CARD_POS[pile];
+        auto& menu = AddAt<platform::Button>(root_, fmt::format("ButtonPile{}", pile), position,
                                              "res/chan_card/CHAN_OVER.png");
         menu.SetScale(kCardScale);
         OnTap(menu, [this, pile] { OnMenuClick(pile); });
-        menus_[pile - 1] = &menu;
+        menus_[pile] = &menu;
     }
     Reset();
 }
@@ -186,7 +189,8 @@ void CGrChanDistributeHolder::AskChooser(CChanGame& game, std::string_view task)
     prompt_.SetVisible(true);
     promptText_.SetText(mine ? fmt::format("Mời bạn {}...", task)
                              : fmt::format("Xin chờ {} {}...", chan::NameOf(*chooser), task));
-    for (int pile = 1; pile <= kPileCount; ++pile) menus_[pile - 1]->SetVisible(mine && pile != lastMenu_);
+    for (int pile = kFirstRightPile; pile <= kPileCount; ++pile)
+        menus_[pile]->SetVisible(mine && pile != lastMenu_);
 }
 
 void CGrChanDistributeHolder::HideFilters() {
@@ -194,7 +198,7 @@ void CGrChanDistributeHolder::HideFilters() {
 }
 
 void CGrChanDistributeHolder::OnMenuClick(int pile) {
-    menus_[pile - 1]->SetVisible(false);
+    menus_[pile]->SetVisible(false);
     lastMenu_ = pile;
     CChanGame* game = chan::CurrentGame();
     const CGameClient* chooser = game ? game->Chooser() : nullptr;

@@ -65,7 +65,8 @@ private:
     platform::Node& stock_;
     std::vector<PileCard> backs_;
     std::vector<PileCard> faces_;  // one of each kind
-    std::array<platform::Node*, chan::kPileCount> menus_{};
+    // By pile, the deck's first.
+    std::array<platform::Node*, chan::kPileCount + 1> menus_{};
     platform::Node& prompt_;
     platform::Label& promptText_;
 

@@ -64,22 +64,22 @@ void CGrChan::Hide() {
 
 void CGrChan::Clear() {
     CGui::Inst().CardHolder().Reset();
-    resultBoard_.StopCalls();
     CGrTable::Clear();
+    centreBoard_.Hide();
 }
 
+// What the centre board says of the last round, such as a draw, stays up until the next one begins.
 void CGrChan::ClearRound() {
     cards_.Reset();
     ritual_.Reset();
-    centreBoard_.Hide();
     resultBoard_.Hide();
-    declarationPanel_.HideBgXuong();
+    declarationPanel_.ShowAllBtnNormal();
     HideButtonControl();
     for (CGrBubbleChat& bubble : bubbles_) bubble.Hide();
 }
 
+// Also while the table is hidden, so that a declaration is read out to its end after the player leaves.
 void CGrChan::OnFrame(float dt) {
-    if (!Root().IsVisible()) return;
     cards_.OnFrame(dt);
     ritual_.OnFrame(dt);
     resultBoard_.OnFrame(dt);

@@ -38,6 +38,7 @@ public:
     void ShowStock() { stock_.SetVisible(true); }
     void ChanShownCountNoc(int count);
     void ChanShowText(const std::string& text) { centreBoard_.ShowText(text, 0); }
+    void ChanHideText() { centreBoard_.Hide(); }
     // The play has stopped for claims of the win.
     void ChanGsCallU(CChanGame& game);
     // Lists who has claimed the win.

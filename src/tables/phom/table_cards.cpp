@@ -218,11 +218,15 @@ void CGrPhom::ArrangePhomCardHolder(const CGameClient& player) {
 void CGrPhom::ArrangePhomCardHolder1(const CGameClient& player) {
     const int seat = Game().SeatOf(player);
     const CPhomClient& cards = Game().CardsOf(player);
-    if (!IsMySeat(seat)) ArrangeHiddenHand(player);
+    if (IsMySeat(seat)) {
+        ArrangeHoldCard();
+    } else {
+        ArrangeHiddenHand(player);
+    }
     ArrangeDownCardPhom(cards.discards, seat);
-    ArrangeGroupCard(cards.laid, seat);
-    if (IsMySeat(seat)) return ArrangeHoldCard();
-    if (cards.laid.IsEmpty()) ArrangeEatCard(player);
+    if (!cards.laid.IsEmpty()) return ArrangeGroupCard(cards.laid, seat);
+    // The local player's eaten cards stay in his hand.
+    if (!IsMySeat(seat)) ArrangeEatCard(player);
 }
 
 void CGrPhom::ArrangeHoldCard() {
