@@ -25,16 +25,15 @@ using platform::Widget;
 namespace {
 
 constexpr Vec2 kJackpotPos{252, 287};
-constexpr float kJackpotsMadeX = -268;
-constexpr float kJackpotsMadeY = 285;
-constexpr float kJackpotsPitch = 280;
+constexpr Vec2 kFirstJackpotMadePos{-268, 285};
+constexpr Vec2 kJackpotPitch{280, 0};
 constexpr Vec2 kBigWinPos{0, -170};
 constexpr float kBigWinScale = 2;
 constexpr Vec2 kFirstReelPos{70, 195};
 constexpr Vec2 kReelPitch{141, 0};
 
 Vec2 JackpotMadeAt(int index) {
-    return {kJackpotsMadeX + kJackpotsPitch * static_cast<float>(index), kJackpotsMadeY};
+    return kFirstJackpotMadePos + kJackpotPitch * static_cast<float>(index);
 }
 
 }  // namespace
@@ -102,8 +101,10 @@ void CGrSlotGame::Show(int room) {
     for (const auto& reel : reels_) reel->Show();
 
     ResetJackpot();
-    for (std::size_t index = 0; IsTrial() && index < jackpots_.size(); ++index)
-        jackpots_[index].SetNumber(slot::kTrialJackpots[index]);
+    if (IsTrial()) {
+        for (std::size_t index = 0; index < jackpots_.size(); ++index)
+            jackpots_[index].SetNumber(slot::kTrialJackpots[index]);
+    }
     UpdateGold();
     ShowLinesAndStake();
     ShowFreeSpins(0);
